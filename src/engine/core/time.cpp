@@ -1,0 +1,42 @@
+#include "engine/core/time.h"
+
+#include <algorithm>
+
+#include "engine/core/slot.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMaxScale = 100;
+
+FrameClock& Clock() { return Slot<FrameClock>(); }
+
+}  // namespace
+
+double Time::Now() { return Clock()._isInStep ? Clock()._stepTime : Clock()._gameTime; }
+float Time::DeltaTime() { return Clock()._isInStep ? kFixedDeltaTime : Clock()._delta; }
+double Time::RealTime() { return Clock()._realTime; }
+float Time::UnscaledDeltaTime() { return Clock()._unscaledDelta; }
+double Time::UnscaledTime() { return Clock()._unscaledTime; }
+int64_t Time::FrameCount() { return Clock()._frame; }
+float Time::Scale() { return Clock()._scale; }
+void Time::SetScale(float scale) { Clock()._scale = scale > 0 ? std::min(scale, kMaxScale) : 0; }
+
+void FrameClock::BeginFrame(double realSeconds) {
+  ++_frame;
+  _realTime += realSeconds;
+  _unscaledDelta = std::min(float(realSeconds), Time::kMaxFrameTime);
+  _unscaledTime += _unscaledDelta;
+  _delta = _unscaledDelta * _scale;
+  _gameTime += _delta;
+}
+
+bool FrameClock::BeginStep() {
+  _isInStep = _stepTime + Time::kFixedDeltaTime <= _gameTime;
+  if (_isInStep) _stepTime += Time::kFixedDeltaTime;
+  return _isInStep;
+}
+
+float FrameClock::StepFraction() const { return float((_gameTime - _stepTime) / Time::kFixedDeltaTime); }
+
+}  // namespace engine

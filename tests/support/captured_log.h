@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace test {
+
+/// Keeps what the running run logs from now on.
+class CapturedLog : public engine::Object {
+ public:
+  CapturedLog();
+
+  /// How many messages contain `text`.
+  int Count(std::string_view text) const;
+  const std::vector<engine::LogMessage>& Messages() const { return _messages; }
+
+ private:
+  std::vector<engine::LogMessage> _messages;
+};
+
+}  // namespace test
