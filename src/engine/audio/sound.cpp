@@ -1,0 +1,43 @@
+#include "engine/audio/sound.h"
+
+#include <map>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/sound_reader.h"
+#include "engine/core/slot.h"
+
+namespace engine {
+namespace {
+
+constexpr double kStreamedFromSeconds = 5;
+
+struct LoadedSounds {
+  std::map<std::string, Sound, std::less<>> byPath;
+};
+
+}  // namespace
+
+struct Sound::Clip {
+  std::string path;
+  std::string file;
+  double seconds;
+};
+
+Sound Sound::Load(std::string_view path) {
+  auto& loaded = Slot<LoadedSounds>().byPath;
+  if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+  const std::string file = Resources::Require(path, {".ogg", ".flac", ".wav"});
+  Sound sound;
+  sound._clip = std::make_shared<Clip>(Clip{std::string(path), file, SoundReader(file).Format().Seconds()});
+  return loaded.emplace(path, sound).first->second;
+}
+
+std::string Sound::Path() const { return _clip ? _clip->path : ""; }
+
+double Sound::Seconds() const { return _clip ? _clip->seconds : 0; }
+
+bool Sound::IsStreamed() const { return Seconds() >= kStreamedFromSeconds; }
+
+SoundReader Sound::Open() const { return SoundReader(_clip ? _clip->file : ""); }
+
+}  // namespace engine
