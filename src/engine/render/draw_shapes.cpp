@@ -1,0 +1,177 @@
+#include "engine/render/draw_shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/render/batch.h"
+#include "engine/render/polygon.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxCornerSteps = 24;
+
+/// The outline of a rounded rectangle, counter-clockwise, with as many points as its size on the target calls for.
+class RoundedOutline {
+ public:
+  RoundedOutline(const Painter& painter, const Rect& area, float radius) {
+    const glm::vec2 scale = painter.PixelsPerUnit();
+    radius = std::max(0.f, std::min({radius, area.Width() / 2, area.Height() / 2}));
+    // A chord then strays about a tenth of a pixel from its arc.
+    const float wanted = std::ceil(1.7f * std::sqrt(radius * std::max(scale.x, scale.y)));
+    const int steps = wanted > 0 ? int(std::min<float>(wanted, kMaxCornerSteps)) : 0;
+    const glm::vec2 low = area.min + radius;
+    const glm::vec2 high = area.max - radius;
+    const std::array<glm::vec2, 4> centers = {high, {low.x, high.y}, low, {high.x, low.y}};
+
+    const Transform turn = Transform::From({0, 0}, steps > 0 ? 90.f / float(steps) : 0);
+    glm::vec2 start(radius, 0);
+    for (const glm::vec2 center : centers) {
+      glm::vec2 spoke = start;
+      for (int step = 0; step <= steps; ++step, spoke = turn.Vector(spoke)) Add(center + spoke, radius);
+      start = Perpendicular(start);
+    }
+    if (_count > 1 && Coincide(_points[0], _points[_count - 1], radius)) --_count;
+  }
+
+  std::span<const glm::vec2> Points() const { return {_points.data(), _count}; }
+
+ private:
+  /// Where a side has no straight part, one corner ends where the next begins.
+  static bool Coincide(glm::vec2 a, glm::vec2 b, float radius) { return glm::distance(a, b) <= radius * 0.01f; }
+
+  void Add(glm::vec2 point, float radius) {
+    if (_count == 0 || !Coincide(_points[_count - 1], point, radius)) _points[_count++] = point;
+  }
+
+  std::array<glm::vec2, 4 * (kMaxCornerSteps + 1)> _points;
+  std::size_t _count = 0;
+};
+
+Pixel Transparent(Pixel color) { return {color.r, color.g, color.b, 0}; }
+
+/// A point of a path on the target, and the step that moves both of its edges one pixel to their right.
+struct Corner {
+  glm::vec2 position;
+  glm::vec2 miter;
+};
+
+Corner CornerAt(const Transform& toPixels, std::span<const glm::vec2> points, std::size_t index, Path path) {
+  const std::size_t last = points.size() - 1;
+  const bool closed = path == Path::Closed;
+  const glm::vec2 point = points[index];
+  const glm::vec2 before = points[index > 0 ? index - 1 : (closed ? last : 0)];
+  const glm::vec2 after = points[index < last ? index + 1 : (closed ? 0 : last)];
+  return {toPixels.Point(point), Miter(toPixels.Vector(point - before), toPixels.Vector(after - point))};
+}
+
+/// Joins rows of `lanes` vertices, one row for each point of a path, into ribbons.
+void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
+  for (int row = 0; row < (path == Path::Closed ? rows : rows - 1); ++row) {
+    const int from = first + row * lanes;
+    const int to = first + (row + 1 < rows ? row + 1 : 0) * lanes;
+    for (int lane = 0; lane + 1 < lanes; ++lane) batch.AddQuad(from + lane, from + lane + 1, to + lane + 1, to + lane);
+  }
+}
+
+/// The fringe begins `inset` pixels inside the outline.
+template <class ColorAt>
+void Fill(Painter& painter, std::span<const glm::vec2> outline, std::span<const int> triangles, float inset,
+          const ColorAt& colorAt) {
+  const int count = int(outline.size());
+  if (count < 3) return;
+  const Transform& toPixels = painter.ToPixels();
+  const float outwards = SignedArea(outline) * Cross(toPixels.x, toPixels.y) > 0 ? 1 : -1;
+
+  Batch& batch = painter.Output();
+  const int first = batch.NextVertex();
+  for (int i = 0; i < count; ++i) {
+    const Corner corner = CornerAt(toPixels, outline, i, Path::Closed);
+    const Pixel color = colorAt(outline[i]);
+    batch.AddVertex(corner.position - corner.miter * (outwards * inset), color);
+    batch.AddVertex(corner.position + corner.miter * (outwards * (1 - inset)), Transparent(color));
+  }
+  JoinRows(batch, first, count, 2, Path::Closed);
+
+  const auto inner = [first](int point) { return first + 2 * point; };
+  for (int i = 2; i < count && triangles.empty(); ++i) batch.AddTriangle(inner(0), inner(i - 1), inner(i));
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    batch.AddTriangle(inner(triangles[i]), inner(triangles[i + 1]), inner(triangles[i + 2]));
+  }
+}
+
+template <class ColorAt>
+void FillRounded(Painter& painter, const Rect& area, float radius, const ColorAt& colorAt) {
+  if (area.IsEmpty() || !painter.IsVisible(area)) return;
+  if (radius > 0 || !painter.IsUpright()) {
+    Fill(painter, RoundedOutline(painter, area, radius).Points(), {}, 0.5f, colorAt);
+    return;
+  }
+  Batch& batch = painter.Output();
+  const int first = batch.NextVertex();
+  for (const glm::vec2 corner : {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}}) {
+    batch.AddVertex(painter.ToPixels().Point(corner), colorAt(corner));
+  }
+  batch.AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+auto Flat(const Color& color) {
+  return [pixel = Pixel::From(color)](glm::vec2) { return pixel; };
+}
+
+}  // namespace
+
+void FillRect(Painter& painter, const Rect& area, const Color& color) { FillRoundedRect(painter, area, 0, color); }
+
+void FillRoundedRect(Painter& painter, const Rect& area, float radius, const Color& color) {
+  if (color.a > 0) FillRounded(painter, area, radius, Flat(color));
+}
+
+void FillGradient(Painter& painter, const Rect& area, float radius, const Color& bottom, const Color& top) {
+  FillRounded(painter, area, radius,
+              [&](glm::vec2 point) { return Pixel::From(Lerp(bottom, top, (point.y - area.min.y) / area.Height())); });
+}
+
+void StrokeRoundedRect(Painter& painter, const Rect& area, float radius, float width, const Color& color) {
+  if (width * 2 >= std::min(area.Width(), area.Height())) {
+    FillRoundedRect(painter, area, radius, color);
+  } else if (painter.IsVisible(area)) {
+    const float half = width / 2;
+    // A corner tighter than the line is wide would fold over on its inside.
+    const RoundedOutline middle(painter, area.Grown(-half), radius > 0 ? std::max(radius - half, half) : 0);
+    StrokePath(painter, middle.Points(), Path::Closed, width, color);
+  }
+}
+
+void FillCircle(Painter& painter, glm::vec2 center, float radius, const Color& color) {
+  FillRoundedRect(painter, {center - radius, center + radius}, radius, color);
+}
+
+void FillPolygon(Painter& painter, std::span<const glm::vec2> outline, const Color& color,
+                 std::span<const int> triangles) {
+  if (color.a > 0) Fill(painter, outline, triangles, 0, Flat(color));
+}
+
+void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, float width, const Color& color) {
+  if (points.size() < 2 || width <= 0 || color.a <= 0) return;
+  const glm::vec2 scale = painter.PixelsPerUnit();
+  const float pixels = width * std::min(scale.x, scale.y);
+  const float core = std::max(pixels - 1, 0.f) / 2;
+  const Pixel solid = Pixel::From(color.WithAlpha(color.a * std::min(pixels, 1.f)));
+
+  Batch& batch = painter.Output();
+  const int first = batch.NextVertex();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto [position, miter] = CornerAt(painter.ToPixels(), points, i, path);
+    batch.AddVertex(position - miter * (core + 1), Transparent(solid));
+    batch.AddVertex(position - miter * core, solid);
+    batch.AddVertex(position + miter * core, solid);
+    batch.AddVertex(position + miter * (core + 1), Transparent(solid));
+  }
+  JoinRows(batch, first, int(points.size()), 4, path);
+}
+
+}  // namespace engine
