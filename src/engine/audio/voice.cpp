@@ -3,7 +3,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
-#include <cmath>
+#include <span>
+
+#include "engine/core/math.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,12 @@ int Query(ALuint source, ALenum property) {
   ALint value = 0;
   alGetSourcei(source, property, &value);
   return value;
+}
+
+/// A stream may begin in the middle of a wave.
+void FadeIn(std::span<float> samples) {
+  const size_t length = std::min<size_t>(samples.size(), 512);
+  for (size_t i = 0; i < length; ++i) samples[i] *= float(i) / float(length);
 }
 
 }  // namespace
@@ -39,10 +47,11 @@ Voice::Voice() {
 Voice::~Voice() { alDeleteSources(1, &_source); }
 
 void Voice::Follow(const Cue& cue) {
-  constexpr float kSpeakerAngle = 0.5236f;  // 30 degrees to either side.
+  constexpr float kFullPanDegrees = 60;  // From here on OpenAL uses one speaker of a stereo pair alone.
+  const glm::vec2 bearing = Direction(cue.pan * kFullPanDegrees);
   alSourcef(_source, AL_GAIN, cue.gain);
   alSourcef(_source, AL_PITCH, cue.pitch);
-  alSource3f(_source, AL_POSITION, std::sin(cue.pan * kSpeakerAngle), 0, -std::cos(cue.pan * kSpeakerAngle));
+  alSource3f(_source, AL_POSITION, bearing.y, 0, -bearing.x);
 }
 
 void Voice::FadeOut() { alSourcef(_source, AL_GAIN, 0); }
@@ -93,6 +102,7 @@ bool StreamVoice::QueueNextPiece(bool loop) {
     samples = _reader.Read(frames);
   }
   if (samples.empty()) return false;
+  if (_piecesQueued == 0) FadeIn(samples);
   SampleBuffer& piece = _pieces[_piecesQueued++ % _pieces.size()];
   piece.Fill(samples, _reader.Format());
   const ALuint name = piece.Name();
