@@ -1,0 +1,151 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file whose every operation throws std::system_error when it fails.
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags) : _handle(Checked(::open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (_handle >= 0) ::close(_handle);
+  }
+
+  Bytes ReadAll(std::size_t maxSize) {
+    struct stat status {};
+    Checked(::fstat(_handle, &status));
+    if (!S_ISREG(status.st_mode)) Fail(std::errc::invalid_argument);
+    if (std::cmp_greater(status.st_size, maxSize)) Fail(std::errc::file_too_large);
+
+    Bytes content(static_cast<std::size_t>(status.st_size));
+    Transfer(::read, std::span(content));
+    return content;
+  }
+
+  void WriteAll(std::span<const std::uint8_t> content) { Transfer(::write, content); }
+  void Sync() { Checked(::fsync(_handle)); }
+  void Close() { Checked(::close(std::exchange(_handle, -1))); }
+
+ private:
+  [[noreturn]] static void Fail(std::errc reason) { throw std::system_error(std::make_error_code(reason)); }
+
+  template <class Result>
+  static Result Checked(Result result) {
+    if (result < 0) Fail(std::errc(errno));
+    return result;
+  }
+
+  /// One call may move fewer bytes than asked for, or be interrupted before it moves any.
+  template <class Call, class Byte>
+  void Transfer(Call call, std::span<Byte> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t moved = call(_handle, bytes.data(), bytes.size());
+      if (moved < 0 && errno == EINTR) continue;
+      if (Checked(moved) == 0) Fail(std::errc::io_error);
+      bytes = bytes.subspan(static_cast<std::size_t>(moved));
+    }
+  }
+
+  int _handle;
+};
+
+/// Makes a rename survive a power cut. The new file is in place by now, so a failure here is not a failed write.
+void SyncFolder(const fs::path& folder) {
+  try {
+    Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+  } catch (const std::system_error& error) {
+    LogWarning("Cannot sync {}: {}", folder.string(), error.code().message());
+  }
+}
+
+}  // namespace
+
+FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+Bytes ReadFile(const fs::path& path, std::size_t maxSize) {
+  try {
+    // Without O_NONBLOCK, a pipe in the file's place would hang the game before it could be refused.
+    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(maxSize);
+  } catch (const std::system_error& error) {
+    throw FileError("read", path, error.code().message());
+  }
+}
+
+void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> content) { FileDraft(path, content).Commit(); }
+
+FileDraft::FileDraft(fs::path path, std::span<const std::uint8_t> content)
+    : _path(std::move(path)), _draft(_path.string() + ".tmp") {
+  try {
+    fs::create_directories(fs::absolute(_path).parent_path());
+    Descriptor file(_draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    file.WriteAll(content);
+    file.Sync();
+    file.Close();
+  } catch (const std::system_error& error) {
+    ::unlink(_draft.c_str());
+    throw FileError("write", _path, error.code().message());
+  }
+}
+
+FileDraft::~FileDraft() { ::unlink(_draft.c_str()); }
+
+void FileDraft::Commit() {
+  std::error_code error;
+  fs::rename(_draft, _path, error);
+  if (error) throw FileError("write", _path, error.message());
+  SyncFolder(fs::absolute(_path).parent_path());
+}
+
+bool RemoveFile(const fs::path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  if (error) LogError("Cannot delete {}: {}", path.string(), error.message());
+  return !error;
+}
+
+bool SetAside(const fs::path& path) {
+  fs::path refuge = path.string() + ".damaged";
+  for (int copy = 2; FileExists(refuge); ++copy) refuge = fmt::format("{}.damaged{}", path.string(), copy);
+
+  std::error_code error;
+  fs::rename(path, refuge, error);
+  if (error) {
+    LogError("Cannot set {} aside: {}", path.string(), error.message());
+    return false;
+  }
+  LogWarning("{} is unreadable and was set aside as {}", path.string(), refuge.filename().string());
+  return true;
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().extension() == extension && FileExists(entry->path())) files.push_back(entry->path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// A file could not be read or written. The message names the file and the reason.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string_view action, const std::filesystem::path& path, std::string_view reason);
+};
+
+bool FileExists(const std::filesystem::path& path);
+
+/// The whole of a regular file. Throws FileError, also for one longer than `maxSize` bytes.
+Bytes ReadFile(const std::filesystem::path& path, std::size_t maxSize);
+
+/// Writes beside `path`, syncs, and renames over it: whatever fails, and whenever the process dies, the file holds
+/// either all of its earlier content or all of the new. Missing folders are made. Throws FileError.
+void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content);
+
+/// `ReplaceFile` in two steps, for files that belong together: draft them all, then commit them all, and a full disk
+/// cannot leave one of them new and another old. A draft that is not committed is removed. Throws FileError.
+class FileDraft {
+ public:
+  FileDraft(std::filesystem::path path, std::span<const std::uint8_t> content);
+  FileDraft(const FileDraft&) = delete;
+  FileDraft& operator=(const FileDraft&) = delete;
+  ~FileDraft();
+
+  void Commit();
+
+ private:
+  std::filesystem::path _path;
+  std::filesystem::path _draft;
+};
+
+/// True if the file is gone afterwards; a failure is logged.
+bool RemoveFile(const std::filesystem::path& path);
+
+/// Renames an unreadable file to "<name>.damaged", so that the next write does not destroy what might be rescued.
+/// Files set aside earlier are kept. The outcome is logged.
+bool SetAside(const std::filesystem::path& path);
+
+/// The files directly in `folder` whose names end in `extension` (".rpl"), sorted; none if there is no such folder.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// The SQLite file behind `Preferences`: one table, preferences(key, value). Every failure throws `Error`.
+class PreferenceDatabase {
+ public:
+  struct Error : std::runtime_error {
+    Error(const char* reason, bool isDamage) : std::runtime_error(reason), damaged(isDamage) {}
+    bool damaged;  ///< The file's content is at fault, rather than the disk, its permissions or another process.
+  };
+
+  enum class Access {
+    ReadWrite,
+    Snapshot,  ///< Reads without a lock or a side file, which works on a full or read-only disk.
+  };
+
+  PreferenceDatabase(const std::filesystem::path& file, Access access);
+
+  PreferenceMap ReadAll();
+
+  /// Brings the rows of `keys` in line with `values`, all or none; a key without a value is deleted.
+  void Write(const std::set<std::string>& keys, const PreferenceMap& values);
+
+ private:
+  void Execute(const char* sql);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/storage/preferences.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/slot.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preference_database.h"
+
+namespace engine {
+namespace {
+
+using Access = PreferenceDatabase::Access;
+
+class Store {
+ public:
+  ~Store() { Flush(); }
+
+  void Open(const std::filesystem::path& file) {
+    _file = file;
+    _values.clear();
+    _unsaved.clear();
+    _database.reset();
+    Outcome outcome = Load(Access::ReadWrite);
+    if (outcome == Outcome::Damaged && SetAsideDatabase()) outcome = Load(Access::ReadWrite);
+    if (outcome == Outcome::Unavailable && FileExists(file)) Load(Access::Snapshot);
+  }
+
+  const PreferenceValue* Find(std::string_view key) const {
+    const auto entry = _values.find(key);
+    return entry == _values.end() ? nullptr : &entry->second;
+  }
+
+  void Set(std::string_view key, PreferenceValue value) {
+    if (const PreferenceValue* stored = Find(key); stored && *stored == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    _unsaved.emplace(key);
+  }
+
+  void Delete(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) _unsaved.emplace(key);
+  }
+
+  void DeleteAll() {
+    for (const auto& [key, value] : std::exchange(_values, {})) _unsaved.insert(key);
+  }
+
+  void Flush() {
+    if (!_database || _unsaved.empty()) return;
+    try {
+      _database->Write(_unsaved, _values);
+      _unsaved.clear();
+      _failing = false;
+    } catch (const PreferenceDatabase::Error& error) {
+      if (!std::exchange(_failing, true)) LogError("Cannot write {}: {}", _file.string(), error.what());
+    }
+  }
+
+ private:
+  enum class Outcome { Loaded, Damaged, Unavailable };
+
+  /// Only a database that was read in full is ever written to: defaults must not replace values that went unseen.
+  Outcome Load(Access access) {
+    try {
+      PreferenceDatabase database(_file, access);
+      _values = database.ReadAll();
+      if (access == Access::ReadWrite) _database = std::move(database);
+      return Outcome::Loaded;
+    } catch (const PreferenceDatabase::Error& error) {
+      LogError("Cannot open {}: {}", _file.string(), error.what());
+      return error.damaged ? Outcome::Damaged : Outcome::Unavailable;
+    }
+  }
+
+  bool SetAsideDatabase() const {
+    if (!SetAside(_file)) return false;
+    if (const std::string log = _file.string() + "-wal"; FileExists(log)) SetAside(log);
+    return true;
+  }
+
+  std::filesystem::path _file;
+  std::optional<PreferenceDatabase> _database;
+  PreferenceMap _values;
+  std::set<std::string> _unsaved;  ///< Keys set or deleted since the last successful flush.
+  bool _failing = false;           ///< A full disk is reported once, not at every flush.
+};
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+  const T* value = std::get_if<T>(Slot<Store>().Find(key));
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+void Preferences::Open(const std::filesystem::path& file) { Slot<Store>().Open(file); }
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return Get(key, std::string(fallback));
+}
+
+bool Preferences::HasKey(std::string_view key) { return Slot<Store>().Find(key) != nullptr; }
+
+void Preferences::SetInt(std::string_view key, int value) { Slot<Store>().Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Slot<Store>().Set(key, value); }
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  Slot<Store>().Set(key, std::string(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) { Slot<Store>().Delete(key); }
+
+void Preferences::DeleteAll() { Slot<Store>().DeleteAll(); }
+
+void Preferences::Flush() { Slot<Store>().Flush(); }
+
+}  // namespace engine
