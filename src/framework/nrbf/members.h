@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/date_time.h"
+#include "engine/core/names.h"
+#include "framework/nrbf/format.h"
+#include "framework/nrbf/stored_class.h"
+
+namespace framework::nrbf {
+
+enum class Kind { Primitive, String, Boxed, TypeReference, Record, Nullable, Array, List, Dictionary };
+
+/// What the codec knows of a C++ type. Working from these keeps the reader and the writer free of templates.
+struct Type {
+  Kind kind;
+  std::size_t size;
+  Primitive primitive = Primitive::None;
+
+  // A record. An enumeration and a dictionary's entry are records too.
+  StoredClass stored = {};
+  bool isEnum = false;
+  const Type* key = nullptr;    ///< Of an entry.
+  const Type* value = nullptr;  ///< Of an entry.
+  void (*listMembers)(void* record, Members& members) = nullptr;
+  void* (*blank)() = nullptr;  ///< A default-made instance, not to be changed. Only for records stored by value.
+
+  // A container of adjacent items. A nullable holds one or none.
+  const Type* item = nullptr;
+  std::size_t (*count)(void* container) = nullptr;
+  void* (*items)(void* container) = nullptr;
+  void (*reset)(void* container, std::size_t count) = nullptr;  ///< Leaves `count` default-made items.
+
+  void* ItemAt(void* container, std::size_t index) const {
+    return static_cast<std::byte*>(items(container)) + index * item->size;
+  }
+};
+
+template <class T>
+constexpr Type DescribeType();
+
+template <class T>
+inline constexpr Type kTypeOf = DescribeType<T>();
+
+/// Receives a record's members, in stored order.
+class Members {
+ public:
+  /// `member` must live in the record itself: the writer comes back to it after `ListMembers` has returned.
+  template <class T>
+  void Add(std::string_view name, T& member) {
+    Visit(name, kTypeOf<T>, &member);
+  }
+
+  virtual void Visit(std::string_view name, const Type& type, void* member) = 0;
+
+ protected:
+  ~Members() = default;
+};
+
+/// Calls `visit(name, type, member)` for each member of a record.
+template <class Visitor>
+void ForEachMember(const Type& type, void* record, Visitor visit) {
+  struct Adapter final : Members {
+    explicit Adapter(Visitor& visitor) : call(visitor) {}
+    void Visit(std::string_view name, const Type& memberType, void* member) override { call(name, memberType, member); }
+    Visitor& call;
+  } adapter(visit);
+  type.listMembers(record, adapter);
+}
+
+namespace detail {
+
+template <class T, template <class...> class Template>
+inline constexpr bool kIs = false;
+template <template <class...> class Template, class... Arguments>
+inline constexpr bool kIs<Template<Arguments...>, Template> = true;
+
+template <class T>
+inline constexpr Primitive kPrimitiveOf = std::is_same_v<T, bool>               ? Primitive::Boolean
+                                          : std::is_same_v<T, std::uint8_t>     ? Primitive::Byte
+                                          : std::is_same_v<T, std::int32_t>     ? Primitive::Int32
+                                          : std::is_same_v<T, std::int64_t>     ? Primitive::Int64
+                                          : std::is_same_v<T, float>            ? Primitive::Single
+                                          : std::is_same_v<T, engine::DateTime> ? Primitive::DateTime
+                                                                                : Primitive::None;
+
+template <class T>
+T& As(void* object) {
+  return *static_cast<T*>(object);
+}
+
+template <class T>
+void* Blank() {
+  static const T kBlank{};
+  return const_cast<T*>(&kBlank);
+}
+
+template <class T>
+constexpr Type DescribeRecord() {
+  Type type{.kind = Kind::Record, .size = sizeof(T), .stored = T::kStoredAs};
+  type.listMembers = [](void* record, Members& members) { As<T>(record).ListMembers(members); };
+  if constexpr (T::kStoredAs.byValue) type.blank = Blank<T>;
+  return type;
+}
+
+template <class T>
+constexpr Type DescribeEnum() {
+  static_assert(std::is_same_v<std::underlying_type_t<T>, std::int32_t>);
+  Type type{.kind = Kind::Record, .size = sizeof(T), .stored = {engine::TypeName<T>(), true}, .isEnum = true};
+  type.listMembers = [](void* value, Members& members) { members.Visit("value__", kTypeOf<std::int32_t>, value); };
+  type.blank = Blank<T>;
+  return type;
+}
+
+template <class T>
+constexpr Type DescribeEntry() {
+  Type type{.kind = Kind::Record, .size = sizeof(T), .stored = {kPairClass, true}};
+  type.key = &kTypeOf<typename T::first_type>;
+  type.value = &kTypeOf<typename T::second_type>;
+  type.listMembers = [](void* entry, Members& members) {
+    members.Add("key", As<T>(entry).first);
+    members.Add("value", As<T>(entry).second);
+  };
+  return type;
+}
+
+template <class T>
+constexpr Type DescribeNullable() {
+  using Item = std::remove_reference_t<decltype(*std::declval<T&>())>;
+  Type type{.kind = Kind::Nullable, .size = sizeof(T), .item = &kTypeOf<Item>};
+  type.count = [](void* nullable) -> std::size_t { return As<T>(nullable) ? 1 : 0; };
+  type.items = [](void* nullable) -> void* { return &*As<T>(nullable); };
+  type.reset = [](void* nullable, std::size_t count) {
+    if (count == 0) {
+      As<T>(nullable).reset();
+    } else if constexpr (kIs<T, std::optional>) {
+      As<T>(nullable).emplace();
+    } else {
+      As<T>(nullable) = std::make_shared<Item>();
+    }
+  };
+  return type;
+}
+
+template <class T>
+constexpr Type DescribeVector() {
+  using Item = typename T::value_type;
+  constexpr bool kPlain = kPrimitiveOf<Item> != Primitive::None || std::is_same_v<Item, std::string> ||
+                          std::is_same_v<Item, std::optional<std::string>>;
+  constexpr Kind kKind = kPlain ? Kind::Array : kIs<Item, std::pair> ? Kind::Dictionary : Kind::List;
+  Type type{.kind = kKind, .size = sizeof(T), .item = &kTypeOf<Item>};
+  type.count = [](void* vector) { return As<T>(vector).size(); };
+  type.items = [](void* vector) -> void* { return As<T>(vector).data(); };
+  type.reset = [](void* vector, std::size_t count) { As<T>(vector) = T(count); };
+  return type;
+}
+
+}  // namespace detail
+
+template <class T>
+constexpr Type DescribeType() {
+  using namespace detail;
+  if constexpr (kPrimitiveOf<T> != Primitive::None) {
+    return {.kind = Kind::Primitive, .size = sizeof(T), .primitive = kPrimitiveOf<T>};
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return {.kind = Kind::String, .size = sizeof(T)};
+  } else if constexpr (std::is_same_v<T, Boxed>) {
+    return {.kind = Kind::Boxed, .size = sizeof(T)};
+  } else if constexpr (std::is_same_v<T, TypeReference>) {
+    return {.kind = Kind::TypeReference, .size = sizeof(T)};
+  } else if constexpr (std::is_enum_v<T>) {
+    return DescribeEnum<T>();
+  } else if constexpr (kIs<T, std::pair>) {
+    return DescribeEntry<T>();
+  } else if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
+    return DescribeNullable<T>();
+  } else if constexpr (kIs<T, std::vector>) {
+    return DescribeVector<T>();
+  } else {
+    return DescribeRecord<T>();
+  }
+}
+
+}  // namespace framework::nrbf

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "engine/storage/files.h"
+#include "framework/nrbf/members.h"
+
+namespace framework::nrbf {
+
+namespace detail {
+
+engine::Bytes Encode(const Type& type, const void* root);
+void Decode(std::span<const std::uint8_t> stream, const Type& type, void* root);
+void WriteFile(const std::filesystem::path& path, const Type& type, const void* root);
+void ReadFile(const std::filesystem::path& path, const Type& type, void* root);
+bool TryWriteFile(const std::filesystem::path& path, const Type& type, const void* root);
+bool TryReadFile(const std::filesystem::path& path, const Type& type, void* root);
+
+}  // namespace detail
+
+template <class Record>
+engine::Bytes Encode(const Record& root) {
+  return detail::Encode(kTypeOf<Record>, &root);
+}
+
+/// Members are matched by position and type, whatever their names; bytes after the end record are ignored. Any input
+/// is safe: time and memory are bounded by its length. Throws FormatError.
+template <class Record>
+Record Decode(std::span<const std::uint8_t> stream) {
+  Record root;
+  detail::Decode(stream, kTypeOf<Record>, &root);
+  return root;
+}
+
+/// Throws engine::FileError, which leaves an earlier file whole.
+template <class Record>
+void WriteFile(const std::filesystem::path& path, const Record& root) {
+  detail::WriteFile(path, kTypeOf<Record>, &root);
+}
+
+/// Throws engine::FileError, whether the file is missing, unreadable or not a `Record`.
+template <class Record>
+Record ReadFile(const std::filesystem::path& path) {
+  Record root;
+  detail::ReadFile(path, kTypeOf<Record>, &root);
+  return root;
+}
+
+/// `WriteFile` that logs its failure.
+template <class Record>
+bool TryWriteFile(const std::filesystem::path& path, const Record& root) {
+  return detail::TryWriteFile(path, kTypeOf<Record>, &root);
+}
+
+/// `ReadFile` that logs its failure.
+template <class Record>
+std::optional<Record> TryReadFile(const std::filesystem::path& path) {
+  std::optional<Record> root(std::in_place);
+  if (!detail::TryReadFile(path, kTypeOf<Record>, &*root)) root.reset();
+  return root;
+}
+
+/// The class of a stream's root object, which tells the kinds of file apart. Throws FormatError.
+std::string RootClassName(std::span<const std::uint8_t> stream);
+
+/// No file longer than this is read, or written: what is saved can always be loaded.
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 30;
+
+}  // namespace framework::nrbf
