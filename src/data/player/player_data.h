@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/player/statistics_name.h"
+#include "data/prefs/player_pref.h"
+
+namespace data {
+
+// Names with a bought flag that are in no catalogue, or stand for no item.
+inline constexpr std::string_view kManualModeItem = "Manual Mode";
+inline constexpr std::string_view kLevelEditorItem = "Level Editor";
+inline constexpr std::string_view kNoItem = "None";
+
+/// The player's progress and settings. The run's one instance is `App::UserData()`.
+class PlayerData {
+ public:
+  PlayerPrefInt Coins{"Coins", kScrambled, 100};
+  PlayerPrefInt GoalIndex{"GoalIndex", kScrambled, 0};
+  PlayerPrefFloat GoalValue{"GoalValue", kScrambled, 0};  ///< Runs ahead of the store during a ride.
+  PlayerPrefBool Sound{"Sound", kScrambled, true};
+  PlayerPrefBool SlowMo{"SlowMo", kScrambled, true};
+  PlayerPrefInt PlayedTime{"PlayedTime", kScrambled, 0};            ///< Whole seconds.
+  PlayerPrefInt BackGroundColor{"BackGroundColor", kScrambled, 0};  ///< An index into the palette.
+  PlayerPrefInt GroundColor{"GroundColor", kScrambled, 0};          ///< An index into the palette.
+  PlayerPrefInt ParallaxElement{"ParallaxElement", kScrambled, 0};  ///< The number below "ParallaxElements/".
+
+  bool GetItemBuyStatus(std::string_view itemName) const;
+  void SetAndSaveItemBuyStatus(std::string_view itemName, bool status);
+
+  /// A player-made level goes by `CustomLevel::RecordName`.
+  int GetLevelRecord(std::string_view levelName) const;
+  /// Does not compare: the caller decides that the score beats the record.
+  void SetAndSaveLevelRecord(std::string_view levelName, int score);
+  void RemoveLevelRecord(std::string_view levelName);
+
+  int GetStatistics(StatisticsName name) const;
+  void SetStatistics(StatisticsName name, int value);
+  /// The sum is never less than 0.
+  void AddStatistics(StatisticsName name, int value);
+
+  /// Saves every value above but `Sound`.
+  void SaveAll() const;
+
+ private:
+  static constexpr bool kScrambled = true;
+};
+
+}  // namespace data

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "data/records/level_item_info.h"
+#include "engine/core/date_time.h"
+
+namespace data {
+
+/// A level made in the editor.
+struct CustomLevel {
+  using Png = std::vector<std::uint8_t>;
+
+  /// An item as it stands in the editor.
+  struct PlacedItem {
+    LevelItemInfo info;
+    bool isOverlapping = false;
+  };
+
+  explicit CustomLevel(std::string name = {}) : Name(std::move(name)) {}
+
+  /// The name of the playable level object, under which the best score is kept.
+  static std::string RecordName(std::string_view levelName) { return "Custom" + std::string(levelName); }
+  std::string RecordName() const { return RecordName(Name); }
+
+  void UpdateData(std::string name, std::optional<Png> image);
+  /// Takes the editor's items, and with them `Time` and `IsValid`.
+  void FillLevelItems(std::span<const PlacedItem> items, bool stickmanZoneIsIntersected);
+  /// Everything but `Time`.
+  CustomLevel CopyCustomLevel() const;
+  /// Puts a start zone or a camera that a file gave unusable numbers back to its default.
+  void RepairPlacement();
+
+  static constexpr framework::nrbf::StoredClass kStoredAs{.name = "CustomLevel"};
+  void ListMembers(framework::nrbf::Members& members);
+  bool operator==(const CustomLevel&) const = default;
+
+  std::string Name;
+  std::optional<Png> Image;                        ///< The thumbnail, 480 by 360.
+  engine::DateTime Time;                           ///< When the editor last stored the items.
+  CustomVector3 StickmanZonePosition{0, 5, 0.1f};  ///< Where the figure and its vehicle start.
+  std::vector<LevelItemInfo> LevelItemsInfo;
+  bool IsValid = false;  ///< Nothing overlapped when the items were stored, so the level can be played.
+  CustomVector3 CameraPosition{-2, -3, -100};
+  float CameraOrtho = 14;
+};
+
+}  // namespace data
