@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <optional>
+
+#include "engine/core/slot.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/temporary_folder.h"
+#include "support/captured_log.h"
+#include "support/stored_files.h"
+
+namespace engine {
+namespace {
+
+using test::BytesOf;
+using test::Contents;
+using testing::ElementsAre;
+
+class Storage : public testing::Test {
+ protected:
+  void Relaunch() {
+    run.emplace();
+    Preferences::Open(database);
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path file = folder.Path() / "new folder" / "file.txt";
+  std::filesystem::path database = folder.Path() / "odd #1 100%?.db";
+  std::optional<SlotTable> run{std::in_place};
+};
+
+TEST_F(Storage, AFailedWriteLeavesTheEarlierFileAndNoDraft) {
+  ReplaceFile(file, BytesOf("earlier"));
+  {
+    const test::FullDisk disk(4);
+    EXPECT_THROW(ReplaceFile(file, BytesOf("later, and longer")), FileError);
+  }
+  EXPECT_EQ(Contents(file), BytesOf("earlier"));
+  EXPECT_THAT(ListFiles(file.parent_path(), ".tmp"), ElementsAre());
+
+  ReplaceFile(file, BytesOf("new"));
+  EXPECT_EQ(Contents(file), BytesOf("new"));
+}
+
+TEST_F(Storage, ReadingRefusesWhatIsTooLongOrNoFile) {
+  ReplaceFile(file, BytesOf("12345"));
+  const auto pipe = folder.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+  EXPECT_EQ(ReadFile(file, 5).size(), 5u);
+  for (const auto& path : {file, pipe, folder.Path(), folder.Path() / "absent"}) {
+    EXPECT_THROW(ReadFile(path, 4), FileError) << path;
+  }
+}
+
+TEST_F(Storage, SettingAsideKeepsWhatWasSetAsideBefore) {
+  for (const char* content : {"first", "second"}) {
+    ReplaceFile(file, BytesOf(content));
+    EXPECT_TRUE(SetAside(file));
+  }
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_EQ(Contents(file.string() + ".damaged"), BytesOf("first"));
+  EXPECT_EQ(Contents(file.string() + ".damaged2"), BytesOf("second"));
+}
+
+TEST_F(Storage, PreferencesKeepTheirValuesAndTypesAcrossLaunches) {
+  const std::string awkward = "'); DROP TABLE preferences; -- Я";
+  Relaunch();
+  Preferences::SetInt("int", -7);
+  Preferences::SetFloat("whole float", 3);
+  Preferences::SetString("digits", "12");
+  Preferences::SetString(awkward, "");
+  Preferences::SetInt("deleted", 1);
+  Preferences::Flush();
+  Preferences::DeleteKey("deleted");
+
+  Relaunch();
+  EXPECT_TRUE(FileExists(database));
+  EXPECT_EQ(Preferences::GetInt("int"), -7);
+  EXPECT_EQ(Preferences::GetFloat("whole float"), 3);
+  EXPECT_EQ(Preferences::GetString("digits"), "12");
+  EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+  EXPECT_EQ(Preferences::GetString(awkward, "absent"), "");
+  EXPECT_FALSE(Preferences::HasKey("deleted"));
+
+  Preferences::DeleteAll();
+  Relaunch();
+  EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(Storage, AFlushSurvivesAKill) {
+  const auto playUntilKilled = [this] {
+    Relaunch();
+    Preferences::SetInt("flushed", 1);
+    Preferences::Flush();
+    Preferences::SetInt("not flushed", 1);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+  Relaunch();
+  EXPECT_TRUE(Preferences::HasKey("flushed"));
+  EXPECT_FALSE(Preferences::HasKey("not flushed"));
+}
+
+TEST_F(Storage, ADamagedStoreIsSetAsideAndANewOneStarted) {
+  const Bytes rubbish(5000, 'x');
+  ReplaceFile(database, rubbish);
+  Relaunch();
+  Preferences::SetInt("coins", 5);
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("coins"), 5);
+  EXPECT_EQ(Contents(database.string() + ".damaged"), rubbish);
+}
+
+TEST_F(Storage, ChangesThatMeetAFullDiskAreWrittenOnceThereIsRoom) {
+  Relaunch();
+  {
+    const test::CapturedLog log;
+    const test::FullDisk disk;
+    for (const int coins : {5, 6}) {
+      Preferences::SetInt("coins", coins);
+      Preferences::Flush();
+    }
+    EXPECT_EQ(log.Count("Cannot write"), 1);
+  }
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("coins"), 6);
+}
+
+TEST_F(Storage, ALaunchOnAFullDiskStillReadsTheStore) {
+  Relaunch();
+  Preferences::SetInt("coins", 5);
+  run.reset();
+  {
+    const test::FullDisk disk;
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+  }
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+}  // namespace
+}  // namespace engine
