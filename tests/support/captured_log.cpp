@@ -1,5 +1,7 @@
 #include "support/captured_log.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "engine/core/slot.h"
@@ -12,6 +14,14 @@ CapturedLog::CapturedLog() {
 
 int CapturedLog::Count(std::string_view text) const {
   return int(std::ranges::count_if(_messages, [text](const auto& each) { return each.text.find(text) != text.npos; }));
+}
+
+void CapturedLog::ExpectExceptions(int count) const {
+  std::vector<std::string> caught;
+  for (const engine::LogMessage& message : _messages) {
+    if (message.type == engine::LogType::Exception) caught.push_back(message.text + " in " + message.stackTrace);
+  }
+  EXPECT_EQ(std::ssize(caught), count) << testing::PrintToString(caught);
 }
 
 }  // namespace test

@@ -1,0 +1,39 @@
+#include "app/game_run.h"
+
+#include "ads/components.h"
+#include "data/components.h"
+#include "editor/components.h"
+#include "framework/components.h"
+#include "frontend/components.h"
+#include "gameplay/components.h"
+#include "replay/components.h"
+#include "sandbox/components.h"
+#include "services/components.h"
+
+namespace app {
+namespace {
+
+engine::RunOptions WithIdentity(engine::RunOptions options) {
+  options.applicationId = kApplicationId;
+  return options;
+}
+
+void RegisterComponents(engine::ComponentTypes& types) {
+  framework::RegisterComponents(types);
+  data::RegisterComponents(types);
+  services::RegisterComponents(types);
+  ads::RegisterComponents(types);
+  replay::RegisterComponents(types);
+  gameplay::RegisterComponents(types);
+  frontend::RegisterComponents(types);
+  editor::RegisterComponents(types);
+  sandbox::RegisterComponents(types);
+}
+
+}  // namespace
+
+GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(options))) {
+  app::RegisterComponents(engine::Slot<engine::ComponentTypes>());
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "data/components.h"
+
+namespace data {
+
+void RegisterComponents(engine::ComponentTypes& types) { types.Add<>(); }
+
+}  // namespace data

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/value.h"
+
+namespace engine {
+
+/// The template at `path` as plain nodes: its parameters filled in, and every "include", "extends", "override" and
+/// "repeat" carried out.
+Value ExpandTemplate(std::string_view path);
+/// The same for a node that comes from no file.
+Value ExpandNode(const Value& node);
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+// Closed polygons that do not cross themselves, as lists of corners.
+namespace engine {
+
+/// Positive if the corners run anticlockwise.
+float SignedArea(const std::vector<glm::vec2>& corners);
+/// `corners` must not be empty.
+Rect BoundsOf(const std::vector<glm::vec2>& corners);
+/// Anticlockwise, without corners that lie within `tolerance` of the one before or on a straight edge.
+std::vector<glm::vec2> Tidied(const std::vector<glm::vec2>& corners, float tolerance = 1e-3f);
+
+/// Adds points along a circle, from the angle `from` over `sweep` degrees, both ends included.
+void AddArc(std::vector<glm::vec2>& points, glm::vec2 center, float radius, float from, float sweep);
+
+// These take tidied polygons.
+
+bool IsConvex(const std::vector<glm::vec2>& corners);
+/// With every sharp corner replaced by an arc of that radius, or as large a one as its edges allow.
+std::vector<glm::vec2> Rounded(const std::vector<glm::vec2>& corners, float radius);
+/// Three indices for each triangle.
+std::vector<int> Triangulate(const std::vector<glm::vec2>& corners);
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/world.h"
+
+namespace engine {
+namespace {
+
+const b2World& SyncedSolver() {
+  World().Sync();
+  return World().Solver();
+}
+
+bool IsOn(LayerMask layers, const b2Fixture& fixture) { return fixture.GetFilterData().categoryBits & layers.bits; }
+
+}  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(glm::vec2 from, glm::vec2 to, LayerMask layers) {
+  for (const RaycastHit& hit : RaycastAll(from, to, layers)) {
+    if (!hit.collider->IsTrigger()) return hit;
+  }
+  return {};
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(glm::vec2 from, glm::vec2 to, LayerMask layers) {
+  std::vector<RaycastHit> hits;
+  ForEachCrossing(SyncedSolver(), from, to, [&](b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
+    if (!IsOn(layers, fixture)) return;
+    const RaycastHit hit{&ColliderOf(fixture), point, normal, fraction * glm::distance(from, to)};
+    const auto earlier = std::ranges::find(hits, hit.collider, &RaycastHit::collider);
+    if (earlier == hits.end()) {
+      hits.push_back(hit);
+    } else if (hit.distance < earlier->distance) {
+      *earlier = hit;
+    }
+  });
+  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  return hits;
+}
+
+std::vector<Collider*> Physics::OverlapCircle(glm::vec2 center, float radius, LayerMask layers) {
+  std::vector<Collider*> found;
+  if (!IsUsablePoint(center)) return found;
+  b2CircleShape circle;
+  circle.m_radius = Bounded(radius, 0, kMaxCoordinate);
+  ForEachOverlap(SyncedSolver(), circle, b2Transform(ToSolver(center), b2Rot(0)), [&](b2Fixture& fixture) {
+    Collider* collider = &ColliderOf(fixture);
+    if (IsOn(layers, fixture) && std::ranges::find(found, collider) == found.end()) found.push_back(collider);
+  });
+  return found;
+}
+
+void Physics::Step() { World().Step(); }
+
+void Physics::Interpolate(float fraction) { World().Show(fraction); }
+
+double Physics::SolverSeconds() { return World().SolverSeconds(); }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include "engine/core/math.h"
+
+// What the physics sources share about Box2D, which aborts on a number that it cannot use.
+namespace engine {
+
+class Collider;
+
+inline constexpr float kMaxCoordinate = 1e5f;
+inline constexpr float kMaxMagnitude = 1e12f;  ///< Of forces, torques and speeds.
+
+inline b2Vec2 ToSolver(glm::vec2 vector) { return {vector.x, vector.y}; }
+inline glm::vec2 FromSolver(b2Vec2 vector) { return {vector.x, vector.y}; }
+
+/// False for NaN too.
+inline bool IsUsable(float value, float limit = kMaxMagnitude) { return std::abs(value) <= limit; }
+inline bool IsUsable(glm::vec2 v, float limit = kMaxMagnitude) { return IsUsable(v.x, limit) && IsUsable(v.y, limit); }
+inline bool IsUsablePoint(glm::vec2 point) { return IsUsable(point, kMaxCoordinate); }
+/// `value` within the range; NaN gives `least`.
+inline float Bounded(float value, float least, float most = kMaxMagnitude) {
+  return value > least ? std::min(value, most) : least;
+}
+
+inline Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+
+/// Calls `visit` with every fixture that overlaps `shape`; with a long outline, once for each edge that does.
+template <class Visitor>
+void ForEachOverlap(const b2World& world, const b2Shape& shape, const b2Transform& pose, Visitor visit) {
+  struct Query {
+    bool QueryCallback(int proxyId) {
+      const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+      b2Fixture& fixture = *proxy.fixture;
+      if (fixture.GetShape() != &shape &&
+          b2TestOverlap(&shape, 0, fixture.GetShape(), proxy.childIndex, pose, fixture.GetBody()->GetTransform())) {
+        visit(fixture);
+      }
+      return true;
+    }
+    const b2BroadPhase& broadPhase;
+    const b2Shape& shape;
+    const b2Transform& pose;
+    Visitor& visit;
+  } query{world.GetContactManager().m_broadPhase, shape, pose, visit};
+  b2AABB bounds;
+  shape.ComputeAABB(&bounds, pose, 0);
+  query.broadPhase.Query(&query, bounds);
+}
+
+/// Calls `visit(fixture, point, normal, fraction)` for every fixture that a line enters, in no particular order.
+template <class Visitor>
+void ForEachCrossing(const b2World& world, glm::vec2 from, glm::vec2 to, Visitor visit) {
+  struct Query : b2RayCastCallback {
+    explicit Query(Visitor& visitor) : visit(visitor) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      visit(*fixture, FromSolver(point), FromSolver(normal), fraction);
+      return 1;
+    }
+    Visitor& visit;
+  } query(visit);
+  if (IsUsablePoint(from) && IsUsablePoint(to) && glm::distance(from, to) > b2_linearSlop) {
+    world.RayCast(&query, ToSolver(from), ToSolver(to));
+  }
+}
+
+}  // namespace engine

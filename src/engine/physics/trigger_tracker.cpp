@@ -1,0 +1,67 @@
+#include "engine/physics/trigger_tracker.h"
+
+#include "engine/physics/layers.h"
+#include "engine/physics/solver.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFarInOneStep = 1;
+
+void Deliver(void (Component::*hook)(Collider&), const ColliderPair& pair) {
+  if (pair.first && pair.second) pair.first->Notify(hook, *pair.second);
+  if (pair.first && pair.second) pair.second->Notify(hook, *pair.first);
+}
+
+}  // namespace
+
+void TriggerTracker::Add(Collider& trigger) {
+  _triggers[trigger._id] = {&trigger, PhysicsSettings::Get().Partners(trigger.GetNode().Layer()).bits};
+}
+
+void TriggerTracker::Find(const b2World& solver, const std::vector<Ref<Body>>& bodies) {
+  _found.clear();
+  if (_triggers.empty()) return;
+  for (const auto& entry : _triggers) {
+    const Trigger& trigger = entry.second;
+    for (b2Fixture* fixture : trigger.collider->_fixtures) {
+      ForEachOverlap(solver, *fixture->GetShape(), fixture->GetBody()->GetTransform(),
+                     [&](b2Fixture& other) { Note(trigger, other); });
+    }
+  }
+  for (const Body* body : bodies) {
+    if (glm::distance(body->_previous.position, body->_current.position) > kFarInOneStep) Sweep(solver, *body);
+  }
+  std::ranges::sort(_found, {}, &Overlap::key);
+  _found.erase(std::ranges::unique(_found, {}, &Overlap::key).begin(), _found.end());
+}
+
+void TriggerTracker::Report() {
+  const auto isIn = [](const std::vector<Overlap>& list, const Overlap& overlap) {
+    return std::ranges::binary_search(list, overlap.key, {}, &Overlap::key);
+  };
+  for (const Overlap& overlap : _reported) {
+    if (!isIn(_found, overlap)) Deliver(&Component::OnTriggerExit, overlap.pair);
+  }
+  for (const Overlap& overlap : _found) {
+    if (!isIn(_reported, overlap)) Deliver(&Component::OnTriggerEnter, overlap.pair);
+    Deliver(&Component::OnTriggerStay, overlap.pair);
+  }
+  _reported.swap(_found);
+}
+
+void TriggerTracker::Note(const Trigger& trigger, b2Fixture& other) {
+  if (other.GetBody() == trigger.collider->_solverBody || !(other.GetFilterData().categoryBits & trigger.partners)) return;
+  _found.push_back({ColliderPair::Key(*trigger.collider, ColliderOf(other)), {*trigger.collider, ColliderOf(other)}});
+}
+
+void TriggerTracker::Sweep(const b2World& solver, const Body& body) {
+  ForEachCrossing(solver, body._previous.position, body._current.position, [&](b2Fixture& crossed, auto...) {
+    if (!crossed.IsSensor()) return;
+    for (const Collider* own : body._colliders) {
+      if (!own->_fixtures.empty()) Note(_triggers.at(ColliderOf(crossed)._id), *own->_fixtures.front());
+    }
+  });
+}
+
+}  // namespace engine

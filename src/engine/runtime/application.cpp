@@ -1,0 +1,31 @@
+#include "engine/runtime/application.h"
+
+#include "engine/core/slot.h"
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+  std::string identifier;
+  std::string systemLanguage;
+  bool isQuitRequested = false;
+};
+
+ApplicationState& State() { return Slot<ApplicationState>(); }
+
+}  // namespace
+
+const std::string& Application::Identifier() { return State().identifier; }
+
+const std::string& Application::SystemLanguage() { return State().systemLanguage; }
+
+void Application::SetIdentity(std::string identifier, std::string systemLanguage) {
+  State().identifier = std::move(identifier);
+  State().systemLanguage = std::move(systemLanguage);
+}
+
+void Application::Quit() { State().isQuitRequested = true; }
+
+bool Application::IsQuitRequested() { return State().isQuitRequested; }
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/runtime/components.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
+
+namespace engine {
+
+void RegisterComponents(ComponentTypes& types) { types.Add<Body, Collider, FixedJoint, HingeJoint>(); }
+
+}  // namespace engine

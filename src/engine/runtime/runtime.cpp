@@ -1,0 +1,92 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/animation/tween.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/components.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+namespace {
+
+template <class... Parameters, class... Arguments>
+void Broadcast(void (Component::*hook)(Parameters...), Arguments... arguments) {
+  for (Component* component : Slot<SceneGraph>().RunningComponents()) {
+    if (component) component->Call(hook, arguments...);
+  }
+}
+
+}  // namespace
+
+Runtime::Runtime(const RunOptions& options) {
+  Slot<LogStream>().SetEcho(options.echoLog);
+  Application::SetIdentity(options.applicationId, options.language);
+  Random().Seed(options.seed);
+  if (options.simulatedStart) Slot<WallClock>().Simulate(*options.simulatedStart);
+  Screen::SetSize(options.screenSize);
+  if (options.audio) Audio().Connect(AudioDevice::Open(*options.audio));
+  if (!options.home.empty()) {
+    Folders::Open(options.home, options.applicationId);
+    Preferences::Open(Folders::Data() / "preferences.db");
+  }
+  RegisterComponents(Slot<ComponentTypes>());
+}
+
+Runtime::~Runtime() { Slot<SceneGraph>().Clear(/*keptToo=*/true); }
+
+void Runtime::Frame(double seconds) {
+  FrameClock& clock = Slot<FrameClock>();
+  SceneGraph& graph = Slot<SceneGraph>();
+  RoutineScheduler& routines = Slot<RoutineScheduler>();
+
+  clock.BeginFrame(seconds);
+  graph.RunStarts();
+  Slot<MainThreadQueue>().RunAll();
+
+  while (clock.BeginStep()) {
+    StepPhysics();
+    clock.EndStep();
+  }
+  Physics::Interpolate(clock.StepFraction());
+
+  graph.Run(Phase::Update);
+  routines.Resume(Wait::Moment::Frame);
+  Tweens::Advance(TweenClock::Game, Time::DeltaTime());
+  Tweens::Advance(TweenClock::Unscaled, Time::UnscaledDeltaTime());
+  graph.Run(Phase::Animate);
+  graph.Run(Phase::LateUpdate);
+  Audio().Update(Time::UnscaledDeltaTime());
+
+  routines.Resume(Wait::Moment::EndOfFrame);
+  graph.DestroyDoomed();
+  Scenes::AdvanceLoads();
+}
+
+void Runtime::StepPhysics() {
+  RoutineScheduler& routines = Slot<RoutineScheduler>();
+  Physics::Interpolate(1);
+  Slot<SceneGraph>().Run(Phase::FixedUpdate);
+  const uint64_t beforeSolver = routines.Mark();
+  Physics::Step();
+  routines.Resume(Wait::Moment::PhysicsStep, beforeSolver);
+  Tweens::Advance(TweenClock::PhysicsSteps, Time::kFixedDeltaTime);
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (std::exchange(_isPaused, paused) != paused) Broadcast(&Component::OnApplicationPause, paused);
+}
+
+void Runtime::Quit() {
+  if (!std::exchange(_hasQuit, true)) Broadcast(&Component::OnApplicationQuit);
+}
+
+}  // namespace engine

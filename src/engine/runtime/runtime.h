@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/date_time.h"
+#include "engine/core/slot.h"
+
+namespace engine {
+
+/// All that a run takes from outside, besides its input and the length of its frames.
+struct RunOptions {
+  std::string applicationId;
+  std::string home;             ///< Empty: nothing is stored.
+  std::string language = "en";  ///< The device's, as two letters.
+  glm::ivec2 screenSize{1280, 720};
+  uint64_t seed = 0;
+  std::optional<DateTime> simulatedStart;  ///< When set, the machine's clock is never read.
+  std::optional<AudioOutput> audio;        ///< None: no device is opened.
+  bool echoLog = true;
+};
+
+/// One run of an application, from launch to quit. There is one at a time, and nothing outlasts it but its files.
+class Runtime {
+ public:
+  explicit Runtime(const RunOptions& options);
+  /// Ends the run. Only `Quit` tells the components beforehand.
+  ~Runtime();
+
+  /// Runs a frame that comes that much real time after the last.
+  void Frame(double seconds);
+  /// The application goes to the background or comes back.
+  void SetPaused(bool paused);
+  void Quit();
+
+ private:
+  void StepPhysics();
+
+  SlotTable _slots;
+  bool _isPaused = false;
+  bool _hasQuit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "gameplay/components.h"
+
+namespace gameplay {
+
+void RegisterComponents(engine::ComponentTypes& types) { types.Add<>(); }
+
+}  // namespace gameplay

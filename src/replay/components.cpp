@@ -1,0 +1,7 @@
+#include "replay/components.h"
+
+namespace replay {
+
+void RegisterComponents(engine::ComponentTypes& types) { types.Add<>(); }
+
+}  // namespace replay
