@@ -43,6 +43,7 @@ endfunction()
 function(vortelline_library name)
   vortelline_sources(sources ${ARGN})
   add_library(${name} STATIC ${sources})
+  vortelline_precompile(${name})
 endfunction()
 
 function(vortelline_program name main)
@@ -52,4 +53,11 @@ function(vortelline_program name main)
   endif()
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# The library headers that nearly every source needs, parsed once per target.
+function(vortelline_precompile target)
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <charconv> <cmath> <coroutine> <functional> <map>
+    <memory> <mutex> <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/common.hpp>
+    <glm/geometric.hpp> ${ARGN})
 endfunction()

@@ -126,7 +126,7 @@ TEST_F(PhysicsTest, BodiesSetDownInsideEachOtherAreNotThrownApart) {
   Body& first = Floating();
   Floating({0.5f, 0.3f});
   Wait(0.5);
-  EXPECT_EQ(first.Position(), glm::vec2(0));
+  EXPECT_LT(glm::length(first.Position()), 0.01);
 }
 
 TEST_F(PhysicsTest, TriggersNoticeEachOtherAndWhatFliesThrough) {

@@ -23,7 +23,7 @@ engine::Node& Spawn(std::string_view json, engine::Node* parent = nullptr);
 
 /// A test inside a run of the engine (`engine::Runtime`) or of the whole game (`app::GameRun`). It fails if an
 /// exception was caught, unless it says how many it expects.
-template <class Run>
+template <class RunType>
 class RunTest : public testing::Test {
  protected:
   RunTest() { Restart(); }
@@ -47,7 +47,7 @@ class RunTest : public testing::Test {
   /// Real seconds.
   void Wait(double seconds) { Frames(int(seconds / kFrame + 0.5)); }
 
-  std::optional<Run> run;
+  std::optional<RunType> run;
   std::optional<CapturedLog> log;
   int expectedExceptions = 0;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string_view>
 
 #include "engine/assets/resources.h"
@@ -27,7 +29,7 @@ template <class T>
 T LoadData(std::string_view path) {
   const Value& data = LoadValue(path);
   T result{};
-  InPlace("asset", std::string(path) + ".json", [&] { ReadField(data, result, nullptr); });
+  InPlace("asset", fmt::format("{}.json", path), [&] { ReadField(data, result, nullptr); });
   return result;
 }
 

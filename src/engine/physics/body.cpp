@@ -177,7 +177,9 @@ b2Body* Body::Synced() {
   return _solverBody;
 }
 
-Body::Pose Body::SolverPose() const { return {FromSolver(_solverBody->GetPosition()), Degrees(_solverBody->GetAngle())}; }
+Body::Pose Body::SolverPose() const {
+  return {FromSolver(_solverBody->GetPosition()), Degrees(_solverBody->GetAngle())};
+}
 
 void Body::MarkMassStale() {
   if (_solverBody && !std::exchange(_isMassStale, true)) World().MarkStale(*this);

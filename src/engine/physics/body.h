@@ -11,7 +11,8 @@ namespace engine {
 
 class Joint;
 
-/// Force and Acceleration act through the next step; Impulse and VelocityChange at once. The second of each ignores mass.
+/// Force and Acceleration act through the next step; Impulse and VelocityChange at once. The second of each ignores
+/// mass.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 /// A rigid body, made of the colliders at and below its node. It moves the node, and writing the node's placement

@@ -46,7 +46,9 @@ void Joint::Connect(Body* body) {
   SetEnabled(wasEnabled);
 }
 
-float Joint::Gap() const { return _solverJoint ? b2Distance(_solverJoint->GetAnchorA(), _solverJoint->GetAnchorB()) : 0; }
+float Joint::Gap() const {
+  return _solverJoint ? b2Distance(_solverJoint->GetAnchorA(), _solverJoint->GetAnchorB()) : 0;
+}
 
 void Joint::TakeRestPose() {
   _isTiedToWorld = !_connectedBody;

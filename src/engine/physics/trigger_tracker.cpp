@@ -51,7 +51,8 @@ void TriggerTracker::Report() {
 }
 
 void TriggerTracker::Note(const Trigger& trigger, b2Fixture& other) {
-  if (other.GetBody() == trigger.collider->_solverBody || !(other.GetFilterData().categoryBits & trigger.partners)) return;
+  if (other.GetBody() == trigger.collider->_solverBody || !(other.GetFilterData().categoryBits & trigger.partners))
+    return;
   _found.push_back({ColliderPair::Key(*trigger.collider, ColliderOf(other)), {*trigger.collider, ColliderOf(other)}});
 }
 

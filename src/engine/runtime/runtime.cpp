@@ -33,7 +33,7 @@ Runtime::Runtime(const RunOptions& options) {
   Random().Seed(options.seed);
   if (options.simulatedStart) Slot<WallClock>().Simulate(*options.simulatedStart);
   Screen::SetSize(options.screenSize);
-  if (options.audio) Audio().Connect(AudioDevice::Open(*options.audio));
+  Audio().Connect(AudioDevice::Open(options.audio));
   if (!options.home.empty()) {
     Folders::Open(options.home, options.applicationId);
     Preferences::Open(Folders::Data() / "preferences.db");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,7 @@ struct RunOptions {
   glm::ivec2 screenSize{1280, 720};
   uint64_t seed = 0;
   std::optional<DateTime> simulatedStart;  ///< When set, the machine's clock is never read.
-  std::optional<AudioOutput> audio;        ///< None: no device is opened.
+  AudioOutput audio = AudioOutput::None;
   bool echoLog = true;
 };
 

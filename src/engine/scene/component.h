@@ -135,8 +135,8 @@ const ComponentType& TypeOf() {
        !requires { { &T::LateUpdate } -> std::same_as<Inherited>; }},
       !requires { { &T::OnNodeChanged } -> std::same_as<Inherited>; },
       !requires { { &T::OnCollisionStay } -> std::same_as<InheritedContact>; }};
-  // clang-format on
-  return kType;
+// clang-format on
+return kType;
 }
 
 }  // namespace engine

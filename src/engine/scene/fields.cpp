@@ -113,8 +113,8 @@ Node& ResolveNode(const Value& data, Node* at) {
   throw AssetError(fmt::format("there is no node \"{}\"", path));
 }
 
-void ThrowUnexpected(std::string_view expected, const Value& found) {
-  throw AssetError(fmt::format("expected {}, found {:.60}", expected, found.Dump()));
+void ThrowUnexpected(std::string_view expected, const Value& found, std::string_view type) {
+  throw AssetError(fmt::format("expected {}{}, found {:.60}", expected, type, found.Dump()));
 }
 
 void SceneCall::Describe(Fields& fields) {

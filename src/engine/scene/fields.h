@@ -105,7 +105,7 @@ void ReadField(const Value& data, Color& field, Node* at);
 /// The node that a reference in data means: "." for `at` itself, a path from it ("../a/b"), or a name or path that is
 /// looked for below `at`, then below each node above it in turn.
 Node& ResolveNode(const Value& data, Node* at);
-[[noreturn]] void ThrowUnexpected(std::string_view expected, const Value& found);
+[[noreturn]] void ThrowUnexpected(std::string_view expected, const Value& found, std::string_view type = {});
 
 template <class T>
 void ReadField(const Value& data, Ref<T>& field, Node* at) {
@@ -114,7 +114,7 @@ void ReadField(const Value& data, Ref<T>& field, Node* at) {
     field = &node;
   } else {
     field = node.GetComponent<T>();
-    if (!field) ThrowUnexpected(std::string("a node with a ").append(TypeName<T>()), data);
+    if (!field) ThrowUnexpected("a node with a ", data, TypeName<T>());
   }
 }
 
@@ -122,7 +122,7 @@ void ReadField(const Value& data, Ref<T>& field, Node* at) {
 template <class Enum>
 std::enable_if_t<std::is_enum_v<Enum>> ReadField(const Value& data, Enum& field, Node*) {
   const std::optional<Enum> parsed = ParseEnum<Enum>(data.AsString());
-  if (!parsed) ThrowUnexpected(std::string("a ").append(TypeName<Enum>()), data);
+  if (!parsed) ThrowUnexpected("a ", data, TypeName<Enum>());
   field = *parsed;
 }
 
