@@ -2,6 +2,7 @@
 
 #include "ads/components.h"
 #include "data/components.h"
+#include "data/registry/starter_items.h"
 #include "editor/components.h"
 #include "framework/components.h"
 #include "frontend/components.h"
@@ -34,6 +35,7 @@ void RegisterComponents(engine::ComponentTypes& types) {
 
 GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(options))) {
   app::RegisterComponents(engine::Slot<engine::ComponentTypes>());
+  data::GrantStarterItems();
 }
 
 }  // namespace app

@@ -1,8 +1,16 @@
 #include "data/backup/backup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/nrbf/members.h"
 
 namespace data {
+
+bool Backup::IsPlausible() const {
+  const auto isKnown = [](const auto& entry) { return int(entry.first) >= 0 && int(entry.first) < kStatisticsCount; };
+  return std::isfinite(GoalValue) && std::ranges::all_of(Statistics, isKnown);
+}
 
 void Backup::ListMembers(framework::nrbf::Members& members) {
   members.Add("Coins", Coins);

@@ -13,6 +13,9 @@ struct Backup {
   template <class Value>
   using ByName = framework::nrbf::Dictionary<std::string, Value>;
 
+  /// False for values that no game can have written, although the format allows them.
+  bool IsPlausible() const;
+
   static constexpr framework::nrbf::StoredClass kStoredAs{.name = "Backup", .blankFirstSet = true};
   void ListMembers(framework::nrbf::Members& members);
 

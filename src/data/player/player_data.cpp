@@ -17,13 +17,17 @@ PlayerPrefInt Statistic(StatisticsName name) { return {"Statistics: " + engine::
 
 }  // namespace
 
-bool PlayerData::GetItemBuyStatus(std::string_view itemName) const { return BoughtFlag(itemName).Value(); }
+bool PlayerData::GetItemBuyStatus(std::string_view itemName) { return BoughtFlag(itemName).Value(); }
 
 void PlayerData::SetAndSaveItemBuyStatus(std::string_view itemName, bool status) {
   BoughtFlag(itemName).SetAndSave(status);
 }
 
-int PlayerData::GetLevelRecord(std::string_view levelName) const { return LevelRecord(levelName).Value(); }
+bool PlayerData::HasItemBuyStatus(std::string_view itemName) {
+  return engine::Preferences::HasKey(Encrypt(BoughtFlag(itemName).Key()));
+}
+
+int PlayerData::GetLevelRecord(std::string_view levelName) { return LevelRecord(levelName).Value(); }
 
 void PlayerData::SetAndSaveLevelRecord(std::string_view levelName, int score) {
   LevelRecord(levelName).SetAndSave(score);
@@ -34,7 +38,7 @@ void PlayerData::RemoveLevelRecord(std::string_view levelName) {
   engine::Preferences::Flush();
 }
 
-int PlayerData::GetStatistics(StatisticsName name) const { return Statistic(name).Value(); }
+int PlayerData::GetStatistics(StatisticsName name) { return Statistic(name).Value(); }
 
 void PlayerData::SetStatistics(StatisticsName name, int value) { Statistic(name).SetAndSave(value); }
 

@@ -25,19 +25,23 @@ class PlayerData {
   PlayerPrefInt GroundColor{"GroundColor", kScrambled, 0};          ///< An index into the palette.
   PlayerPrefInt ParallaxElement{"ParallaxElement", kScrambled, 0};  ///< The number below "ParallaxElements/".
 
-  bool GetItemBuyStatus(std::string_view itemName) const;
-  void SetAndSaveItemBuyStatus(std::string_view itemName, bool status);
+  // The values that exist once per item, level or statistic are not held in memory: each access goes to the store.
+
+  static bool GetItemBuyStatus(std::string_view itemName);
+  static void SetAndSaveItemBuyStatus(std::string_view itemName, bool status);
+  /// Whether the flag has ever been stored, either way.
+  static bool HasItemBuyStatus(std::string_view itemName);
 
   /// A player-made level goes by `CustomLevel::RecordName`.
-  int GetLevelRecord(std::string_view levelName) const;
+  static int GetLevelRecord(std::string_view levelName);
   /// Does not compare: the caller decides that the score beats the record.
-  void SetAndSaveLevelRecord(std::string_view levelName, int score);
-  void RemoveLevelRecord(std::string_view levelName);
+  static void SetAndSaveLevelRecord(std::string_view levelName, int score);
+  static void RemoveLevelRecord(std::string_view levelName);
 
-  int GetStatistics(StatisticsName name) const;
-  void SetStatistics(StatisticsName name, int value);
+  static int GetStatistics(StatisticsName name);
+  static void SetStatistics(StatisticsName name, int value);
   /// The sum is never less than 0.
-  void AddStatistics(StatisticsName name, int value);
+  static void AddStatistics(StatisticsName name, int value);
 
   /// Saves every value above but `Sound`.
   void SaveAll() const;

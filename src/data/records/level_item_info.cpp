@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "framework/nrbf/members.h"
 
@@ -13,7 +13,7 @@ constexpr float kLargestNumber = 100'000;  ///< Beyond this, a float is too coar
 constexpr float kSmallestScale = 0.001f;
 
 bool HasTemplate(const LevelItemInfo& item) {
-  return item.Name.find('/') == std::string::npos && engine::Resources::Find(item.TemplatePath(), {".json"});
+  return item.Name.find('/') == std::string::npos && engine::Template::Exists(item.TemplatePath());
 }
 
 bool HasUsableNumbers(const LevelItemInfo& item) {
