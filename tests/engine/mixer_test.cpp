@@ -1,55 +1,29 @@
 #include "engine/audio/mixer.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/assets/resources.h"
-#include "engine/audio/audio_device.h"
-#include "engine/core/slot.h"
-#include "support/heard.h"
+#include "engine/audio/audio_source.h"
+#include "support/listening_test.h"
 
 namespace engine {
 namespace {
 
-constexpr float kFrame = 0.02f;
-constexpr float kSilence = 1e-4f;
-constexpr auto kTone = "Sounds/Tone";          ///< 1 s at 200 Hz.
-constexpr auto kMusic = "Sounds/LowThenHigh";  ///< 3 s at 200 Hz, then 3 s at 400 Hz: long enough to be streamed.
+using test::kSilence;
 
-class MixerTest : public testing::Test {
+constexpr auto kTone = "Fixtures/Tone";          ///< 1 s at 200 Hz.
+constexpr auto kMusic = "Fixtures/LowThenHigh";  ///< 3 s at 200 Hz, then 3 s at 400 Hz: long enough to be streamed.
+
+class MixerTest : public test::ListeningTest<Runtime> {
  protected:
-  MixerTest() {
-    Resources::AddRoot(Resources::SharePath("tests/fixtures"));
-    Audio().Connect(AudioDevice::Open(AudioOutput::Loopback));
-  }
-
   std::shared_ptr<Playback> Play(const char* path, bool loop = false, float volume = 1) {
     return Audio().Start({.sound = Sound::Load(path), .emitter = _emitter, .volume = volume, .loop = loop});
   }
 
-  test::Heard Listen(float seconds) {
-    test::Heard heard;
-    for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
-      Audio().Update(kFrame);
-      if (Audio().Device()) heard.Append(Audio().Device()->Listen(kFrame));
-    }
-    return heard;
-  }
-
-  /// What is heard once the last change has taken effect.
-  test::Heard Settled() {
-    Listen(0.1f);
-    return Listen(0.2f);
-  }
-
-  SlotTable _table;
   std::shared_ptr<Emitter> _emitter = std::make_shared<Emitter>();
 };
 
 TEST_F(MixerTest, RefusesMissingAndBrokenFiles) {
-  EXPECT_THROW(Sound::Load("Sounds/Absent"), AssetError);
-  EXPECT_THROW(Sound::Load("Sounds/Broken"), AssetError);
+  EXPECT_THROW(Sound::Load("Fixtures/Absent"), AssetError);
+  EXPECT_THROW(Sound::Load("Fixtures/Broken"), AssetError);
 }
 
 TEST_F(MixerTest, APlayingSoundFollowsItsEmitterAndTheListener) {
@@ -89,9 +63,9 @@ TEST_F(MixerTest, ASoundLastsItsLengthOverItsPitchWithOrWithoutADevice) {
     if (output == AudioOutput::None) Audio().Connect(AudioDevice::Open(output));
     _emitter->pitch = 0.5f;
     const auto tone = Play(kTone);
-    Listen(1.96f);
+    Listen(1.96);
     EXPECT_FALSE(tone->IsOver());
-    Listen(0.08f);
+    Listen(0.08);
     EXPECT_TRUE(tone->IsOver());
   }
 }
@@ -103,7 +77,7 @@ TEST_F(MixerTest, AHeldSoundIsSilentAndGoesOnWhereItWas) {
       [this](Playback&, bool hold) { _emitter->pitch = hold ? 0 : 1; }};
   for (const auto& hold : holds) {
     const auto music = Play(kMusic);
-    Listen(3.5f);
+    Listen(3.5);
     hold(*music, true);
     Listen(4);
     EXPECT_LT(Settled().Loudness(), kSilence);
@@ -118,9 +92,9 @@ TEST_F(MixerTest, StoppingAndResumingInMidWaveDoesNotClick) {
     auto tone = Play(path);
     const float smooth = Settled().SteepestStep();
     for (const bool paused : {true, false, true, false}) {
-      test::Heard heard = Listen(kFrame);
+      test::Heard heard = Listen(test::kFrame);
       tone->paused = paused;
-      for (float sample : Listen(0.1f).left) heard.left.push_back(sample);
+      for (float sample : Listen(0.1).left) heard.left.push_back(sample);
       EXPECT_LT(heard.SteepestStep(), 3 * smooth) << path << (paused ? " stopping" : " resuming");
     }
   }
@@ -128,9 +102,9 @@ TEST_F(MixerTest, StoppingAndResumingInMidWaveDoesNotClick) {
 
 TEST_F(MixerTest, AStreamLoopsWithoutAGapAndOutlivesAStall) {
   const auto music = Play(kMusic, true);
-  Listen(5.7f);
-  const test::Heard before = Listen(0.2f);
-  const test::Heard seam = Listen(0.2f);
+  Listen(5.7);
+  const test::Heard before = Listen(0.2);
+  const test::Heard seam = Listen(0.2);
   EXPECT_NEAR(seam.Loudness(), before.Loudness(), 0.005f);
   EXPECT_NEAR(Settled().Hertz(), 200, 6);
 
@@ -147,6 +121,31 @@ TEST_F(MixerTest, APileUpKeepsTheMusicAndDoesNotClip) {
   const test::Heard heard = Settled();
   EXPECT_NEAR(heard.Hertz(), 400, 6) << "on the left, where the music plays alone";
   EXPECT_LE(heard.Peak(), 1.001f);
+}
+
+TEST_F(MixerTest, ASourcePlaysPausesAndIsSilentWhileDisabled) {
+  Node& node = test::Spawn(R"({"AudioSource": {"clip": "Fixtures/LowThenHigh", "playOnAwake": true}})");
+  AudioSource& source = node.RequireComponent<AudioSource>();
+  Listen(3.2);
+  source.Pause();
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_LT(Settled().Loudness(), kSilence);
+  source.Play();
+  EXPECT_NEAR(Settled().Hertz(), 400, 6) << "it goes on";
+  source.Play();
+  EXPECT_NEAR(Settled().Hertz(), 200, 6) << "it starts over";
+
+  source.PlayOneShot(Sound::Load(kTone));
+  source.SetEnabled(false);
+  source.Play();
+  source.PlayOneShot(Sound::Load(kTone));
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_LT(Settled().Loudness(), kSilence);
+
+  source.SetEnabled(true);
+  EXPECT_TRUE(source.IsPlaying());
+  node.Destroy();
+  EXPECT_LT(Settled().Loudness(), kSilence);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "engine/runtime/components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
 
 namespace engine {
 
-void RegisterComponents(ComponentTypes& types) { types.Add<Body, Collider, FixedJoint, HingeJoint>(); }
+void RegisterComponents(ComponentTypes& types) {
+  types.Add<Body, Collider, FixedJoint, HingeJoint>();
+  types.Add<AudioSource>();
+}
 
 }  // namespace engine
