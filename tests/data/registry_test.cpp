@@ -157,7 +157,9 @@ TEST_F(Goals, TheListPaysRisingRewardsAndBringsTheLateKindsInTogether) {
 TEST_F(Goals, TheOrderNeverChanges) {
   std::vector<std::string> landmarks;
   for (const int index : {0, 1, 2, 3, 4, 5, 6, 100, 329}) landmarks.push_back(App::Goals()[index].Description);
-  EXPECT_THAT(landmarks, ElementsAre("LANDMARKS"));
+  EXPECT_THAT(landmarks, ElementsAre("Make 3 flips", "Score 2000 points at once", "Hold in air 2 seconds at once",
+                                     "Make 1 flip at once", "Reach 20 km/h velocity at once", "Score 10000 points",
+                                     "Hold in air 5 seconds", "Break arm 80 times", "Move 100 meters at once"));
 }
 
 }  // namespace
