@@ -12,4 +12,13 @@ Ref<T>& Singleton() {
   return Slot<Ref<T>>();
 }
 
+/// Enters `component` as the one live `T`. If there is one already, that stays and this one's node is destroyed.
+template <class T>
+bool ClaimSingleton(T& component) {
+  Ref<T>& live = Singleton<T>();
+  if (!live) live = &component;
+  if (live != &component) component.GetNode().Destroy();
+  return live == &component;
+}
+
 }  // namespace engine

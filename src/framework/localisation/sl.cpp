@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/slot.h"
 #include "engine/core/text.h"
+#include "framework/localisation/sl_item.h"
 #include "framework/localisation/text_table.h"
 
 namespace framework {
@@ -16,6 +17,7 @@ struct Registry {
   std::deque<SlLanguage> languages;  ///< The base language is the first.
   std::deque<SlLanguage> extras;     ///< The texts of "Texts/", kept apart from the built-in ones.
   size_t current = 0;
+  std::vector<engine::Ref<SlItem>> items;
   engine::Event<const SlLanguage&> languageChanged;
 };
 
@@ -89,6 +91,9 @@ void Sl::ChangeLanguage(std::string_view languageId) {
   const auto language = std::ranges::find(state.languages, languageId, &SlLanguage::Id);
   if (language == state.languages.end() || &*language == &CurrentLanguage()) return;
   state.current = size_t(language - state.languages.begin());
+  for (const auto& item : std::vector(state.items)) {
+    if (item) item->SetValue(CurrentLanguage().Id(), item->LocalizationKey());
+  }
   state.languageChanged.Raise(CurrentLanguage());
 }
 
@@ -106,5 +111,12 @@ void Sl::Init(SlLanguage baseLanguage) {
 void Sl::AddLanguage(SlLanguage language) {
   if (!IsLanguageExist(language.Id())) State().languages.push_back(std::move(language));
 }
+
+void Sl::AddItem(SlItem& item) {
+  auto& items = State().items;
+  if (std::find(items.begin(), items.end(), &item) == items.end()) items.emplace_back(&item);
+}
+
+void Sl::RemoveItem(const SlItem& item) { std::erase(State().items, &item); }
 
 }  // namespace framework

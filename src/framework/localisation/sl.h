@@ -9,6 +9,8 @@
 
 namespace framework {
 
+class SlItem;
+
 /// The texts that the player reads, by key. The game's own table is built in; what only a scene's layout needs (a
 /// heading, a hint) is content, in the files of "Texts/". A key that neither has is a warning, and stands for itself.
 class Sl {
@@ -38,6 +40,10 @@ class Sl {
   static void Init(SlLanguage baseLanguage);
   /// A language whose id is taken is ignored.
   static void AddLanguage(SlLanguage language);
+
+  /// The item is given its text anew at each change of language, before `LanguageChanged` is raised.
+  static void AddItem(SlItem& item);
+  static void RemoveItem(const SlItem& item);
 };
 
 }  // namespace framework

@@ -1,0 +1,72 @@
+#include "framework/framework_test.h"
+#include "framework/utilities/event_dispatcher.h"
+#include "framework/utilities/object_pool.h"
+#include "framework/utilities/transform_extend.h"
+
+namespace framework {
+namespace {
+
+using engine::Node;
+using engine::Ref;
+using SceneUtilitiesTest = test::FrameworkTest;
+
+TEST_F(SceneUtilitiesTest, ThePoolReusesItsOwnCopiesAndDestroysStrangers) {
+  test::Spawn(R"({"ObjectPool": {"startupPools": [{"size": 2, "template": "Pebble"}]}})");
+  const engine::Template pebble = engine::Template::Load("Pebble");
+  ObjectPool::GetPooled(pebble).front()->Destroy();
+  Frames(1);
+
+  Node& holder = Node::Create("holder");
+  Node& first = ObjectPool::Spawn(pebble, &holder, {1, 2, 3});
+  Node& second = ObjectPool::Spawn(pebble, &holder);
+  const Ref<Node> stranger = &Node::Create("stranger", &holder);
+  EXPECT_TRUE(first.IsActive());
+  EXPECT_EQ(first.LocalPosition(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(ObjectPool::CountSpawned(pebble), 2);
+
+  TransformExtend::ClearChild(holder);
+  Frames(1);
+  EXPECT_FALSE(stranger);
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_EQ(ObjectPool::GetPooled(pebble), (ObjectPool::Nodes{&second, &first}));
+  EXPECT_EQ(&ObjectPool::Spawn(pebble), &second);
+
+  ObjectPool::RemovePooledByName("ebb");
+  Wait(0.1);
+  EXPECT_EQ(log->Count("--RemovePooledByName 'ebb' realObj: 1   poolObj: 1"), 1);
+  const Ref<Node> orphan = &second;
+  ObjectPool::RecycleAll();
+  Frames(1);
+  EXPECT_FALSE(orphan);
+}
+
+TEST_F(SceneUtilitiesTest, TheDispatcherCallsEarlyThenNormalThenLateAndDoesNotComeBack) {
+  using namespace EventDispatcherExtension;
+  std::string heard;
+  const EventDispatcher::Listener normal = [&](const std::any& letter) { heard += std::any_cast<char>(letter); };
+  const EventDispatcher::Listener late = [&] { heard += ')'; };
+  const EventDispatcher::Listener early = [&] { heard += '('; };
+  RegisterListener(7, late, DispatcherType::Late);
+  RegisterListener(7, normal);
+  RegisterListener(7, early, DispatcherType::Early);
+  PostEvent(7, 'a');
+  PostEvent(8, 'b');
+  RemoveListener(7, normal);
+  PostEvent(7, 'c');
+  EXPECT_EQ(heard, "(a)()");
+
+  EventDispatcher::Instance()->GetNode().Destroy();
+  Frames(1);
+  EXPECT_EQ(EventDispatcher::Instance(), nullptr);
+  EXPECT_EQ(log->Count("[Singleton]"), 1);
+}
+
+TEST_F(SceneUtilitiesTest, AnglesAreReducedToOneTurn) {
+  Node& node = Node::Create("node");
+  node.SetLocalAngle(-450);
+  EXPECT_FLOAT_EQ(TransformExtend::GetLocalRotation2D(node), 270);
+  EXPECT_FLOAT_EQ(TransformExtend::GetLocalRotation(node).z, -90);
+}
+
+}  // namespace
+}  // namespace framework
