@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Canvas;
+
+/// All canvases of a run, as one list of widgets from back to front. It lives in a slot.
+///
+/// The list is made once a frame and serves both drawing and the next frame's pointers, so what is hit is what was seen.
+class Overlay {
+ public:
+  struct Item {
+    Ref<Widget> widget;
+    Rect area;  ///< In the node's space.
+    Appearance appearance;
+
+    /// Still there, and at least partly inside its clip.
+    bool IsInView() const;
+    Rect ScreenArea() const { return widget->GetNode().ToWorld().Bounds(area); }
+    bool Contains(glm::vec2 pixels) const;
+  };
+
+  void Add(Canvas& canvas);
+  /// Lays everything out and makes the list anew.
+  void Refresh();
+  void Draw(Painter& painter) const;
+  /// Those that are clipped away are among them.
+  const std::vector<Item>& Items() const { return _items; }
+
+ private:
+  void Collect(Node& node, Rect parentArea, Appearance appearance);
+
+  std::vector<Ref<Canvas>> _canvases;
+  std::vector<Item> _items;
+};
+
+}  // namespace engine
