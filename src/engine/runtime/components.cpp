@@ -3,12 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/ui/components.h"
 
 namespace engine {
 
 void RegisterComponents(ComponentTypes& types) {
   types.Add<Body, Collider, FixedJoint, HingeJoint>();
   types.Add<AudioSource>();
+  RegisterWidgets(types);
 }
 
 }  // namespace engine

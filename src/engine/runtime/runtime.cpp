@@ -6,6 +6,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/overlay.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 namespace {
@@ -49,7 +52,9 @@ void Runtime::Frame(double seconds) {
   RoutineScheduler& routines = Slot<RoutineScheduler>();
 
   clock.BeginFrame(seconds);
+  Slot<InputState>().BeginFrame();
   graph.RunStarts();
+  Slot<PointerRouter>().Route();
   Slot<MainThreadQueue>().RunAll();
 
   while (clock.BeginStep()) {
@@ -64,6 +69,7 @@ void Runtime::Frame(double seconds) {
   Tweens::Advance(TweenClock::Unscaled, Time::UnscaledDeltaTime());
   graph.Run(Phase::Animate);
   graph.Run(Phase::LateUpdate);
+  Slot<Overlay>().Refresh();
   Audio().Update(Time::UnscaledDeltaTime());
 
   routines.Resume(Wait::Moment::EndOfFrame);

@@ -1,8 +1,17 @@
 #include "engine/ui/button.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/core/slot.h"
 
 namespace engine {
+namespace {
+
+/// Kept by the run, because a click often hides its button or ends its scene.
+struct LastClick {
+  std::shared_ptr<Playback> playback;
+};
+
+}  // namespace
 
 void Button::Describe(Fields& fields) {
   Selectable::Describe(fields);
@@ -12,7 +21,7 @@ void Button::Describe(Fields& fields) {
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (!IsInteractable()) return;
-  if (_sound) Audio().Play(_sound);
+  if (_sound) Slot<LastClick>().playback = Audio().Start({_sound, std::make_shared<Emitter>()});
   Click();
 }
 

@@ -33,7 +33,7 @@ class Image : public Graphic {
   float _radius = 0;
   float _outline = 0;
   Color _outlineColor = kWhite;
-  float _lip = 0;  ///< The height of a darker strip along the bottom.
+  float _lip = 0;     ///< The height of a darker strip along the bottom.
   float _shadow = 0;  ///< How far it falls.
   Color _shadowColor{0, 0, 0, 0.25f};
 };

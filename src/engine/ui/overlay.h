@@ -10,7 +10,8 @@ class Canvas;
 
 /// All canvases of a run, as one list of widgets from back to front. It lives in a slot.
 ///
-/// The list is made once a frame and serves both drawing and the next frame's pointers, so what is hit is what was seen.
+/// The list is made once a frame and serves both drawing and the next frame's pointers, so what is hit is what was
+/// seen.
 class Overlay {
  public:
   struct Item {

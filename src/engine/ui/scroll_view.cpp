@@ -71,7 +71,8 @@ void ScrollView::Draw(Painter& painter, const Rect& area, const Color& tint) {
   const float room = track.Size()[Axis()];
   const float length = std::max(room * room / (room + range), kMinBarLength);
   const float start = (room - length) * Fraction();
-  const glm::vec2 corner = _horizontal ? track.min + glm::vec2(start, 0) : track.max - glm::vec2(kBarWidth, start + length);
+  const glm::vec2 corner =
+      _horizontal ? track.min + glm::vec2(start, 0) : track.max - glm::vec2(kBarWidth, start + length);
   const glm::vec2 size = _horizontal ? glm::vec2(length, kBarWidth) : glm::vec2(kBarWidth, length);
   FillRoundedRect(painter, {corner, corner + size}, kBarWidth / 2, _barColor * tint);
 }
@@ -115,7 +116,8 @@ float ScrollView::Range() const { return std::max((_content->Size() - GetRect().
 
 void ScrollView::SetOffset(float offset) {
   const float shift = offset - Offset();
-  _content->SetAnchoredPosition(_content->AnchoredPosition() + (_horizontal ? glm::vec2(-shift, 0) : glm::vec2(0, shift)));
+  _content->SetAnchoredPosition(_content->AnchoredPosition() +
+                                (_horizontal ? glm::vec2(-shift, 0) : glm::vec2(0, shift)));
 }
 
 void ScrollView::JumpTo(float offset) {
