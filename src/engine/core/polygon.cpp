@@ -15,7 +15,7 @@ float Turn(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return Cross(b - a, c - b); 
 
 }  // namespace
 
-float SignedArea(const Points& corners) {
+float SignedArea(std::span<const glm::vec2> corners) {
   float twice = 0;
   for (size_t i = 1; i + 1 < corners.size(); ++i) twice += Turn(corners[0], corners[i], corners[i + 1]);
   return twice / 2;
@@ -51,6 +51,13 @@ void AddArc(Points& points, glm::vec2 center, float radius, float from, float sw
   for (int piece = 0; piece <= pieces; ++piece) {
     points.push_back(center + Direction(from + sweep * float(piece) / float(pieces)) * radius);
   }
+}
+
+glm::vec2 Miter(glm::vec2 incoming, glm::vec2 outgoing) {
+  constexpr float kSharpest = 0.125f;  // Keeps the step within four units.
+  const glm::vec2 first = -Perpendicular(Normalized(incoming));
+  const glm::vec2 second = -Perpendicular(Normalized(outgoing));
+  return (first + second) / std::max(1 + glm::dot(first, second), kSharpest);
 }
 
 bool IsConvex(const Points& corners) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -8,7 +9,7 @@
 namespace engine {
 
 /// Positive if the corners run anticlockwise.
-float SignedArea(const std::vector<glm::vec2>& corners);
+float SignedArea(std::span<const glm::vec2> corners);
 /// `corners` must not be empty.
 Rect BoundsOf(const std::vector<glm::vec2>& corners);
 /// Anticlockwise, without corners that lie within `tolerance` of the one before or on a straight edge.
@@ -16,6 +17,10 @@ std::vector<glm::vec2> Tidied(const std::vector<glm::vec2>& corners, float toler
 
 /// Adds points along a circle, from the angle `from` over `sweep` degrees, both ends included.
 void AddArc(std::vector<glm::vec2>& points, glm::vec2 center, float radius, float from, float sweep);
+
+/// The step that moves a corner so that the edges into and out of it both move one unit to their right.
+/// Either edge may be zero, as at the end of a line. The spike of a sharp corner is cut short.
+glm::vec2 Miter(glm::vec2 incoming, glm::vec2 outgoing);
 
 // These take tidied polygons.
 

@@ -36,6 +36,7 @@ void HingeJoint::Describe(Fields& fields) {
 }
 
 float HingeJoint::Angle() const {
+  World().Sync();
   return SolverJoint() ? DeltaAngle(0, Degrees(AsHinge(SolverJoint())->GetJointAngle())) : 0;
 }
 
@@ -69,7 +70,7 @@ void HingeJoint::BeforeSubStep() {
     torque = isOutrun ? 0 : _motor.force;
   } else if (_useSpring) {
     if (!hinge->GetBodyB()->IsAwake()) return;
-    const float error = Radians(DeltaAngle(Angle(), _spring.targetAngle));
+    const float error = Radians(DeltaAngle(Degrees(hinge->GetJointAngle()), _spring.targetAngle));
     speed = error * kSpringRate;
     torque += _spring.force * std::abs(error) + _spring.damper * std::abs(hinge->GetJointSpeed());
   }

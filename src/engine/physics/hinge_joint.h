@@ -28,6 +28,8 @@ class HingeJoint : public Joint {
 
   /// Degrees, within half a turn.
   float Angle() const;
+  /// The least and the greatest angle, if it has limits.
+  const std::optional<glm::vec2>& Limits() const { return _limits; }
 
   bool UseMotor() const { return _useMotor; }
   void SetUseMotor(bool use) { _useMotor = use; }
@@ -43,8 +45,8 @@ class HingeJoint : public Joint {
   b2Joint* Create(const Frame& frame) override;
   void BeforeSubStep() override;
 
-  std::optional<glm::vec2> _limits;  ///< The least and the greatest angle.
-  float _friction = 0;               ///< Torque that resists turning, and lets a limp figure come to rest.
+  std::optional<glm::vec2> _limits;
+  float _friction = 0;  ///< Torque that resists turning, and lets a limp figure come to rest.
   bool _useMotor = false;
   JointMotor _motor;
   bool _useSpring = false;

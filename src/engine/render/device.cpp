@@ -59,6 +59,7 @@ void Device::OpenWindow(const WindowSettings& settings) {
   SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
   CreateRenderer(SDL_RENDERER_PRESENTVSYNC);
   SDL_ShowWindow(Window());  // Only now: making a renderer can replace the native window.
+  _isOnScreen = true;
 }
 
 void Device::OpenOffscreen() {

@@ -21,6 +21,7 @@ class Device {
   /// Throws `NoDisplayError` where no window can be shown.
   void OpenWindow(const WindowSettings& settings);
   SDL_Window* Window() const { return _window.get(); }
+  bool IsOnScreen() const { return _isOnScreen; }
 
   /// Of the window, in pixels, which on a dense display are more than its size in points.
   glm::ivec2 OutputSize() const;
@@ -47,6 +48,7 @@ class Device {
   SdlHandle<SDL_Window> _window;
   SdlHandle<SDL_Renderer> _renderer;
   std::optional<Batch> _batch;
+  bool _isOnScreen = false;
 };
 
 }  // namespace engine

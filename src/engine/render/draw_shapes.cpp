@@ -6,8 +6,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/core/polygon.h"
 #include "engine/render/batch.h"
-#include "engine/render/polygon.h"
 
 namespace engine {
 namespace {

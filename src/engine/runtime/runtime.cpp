@@ -8,6 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/components.h"
@@ -70,7 +72,9 @@ void Runtime::Frame(double seconds) {
   graph.Run(Phase::Animate);
   graph.Run(Phase::LateUpdate);
   Slot<Overlay>().Refresh();
+  if (const Camera* camera = Camera::Main()) Audio().Listener().position = camera->GetNode().Position2();
   Audio().Update(Time::UnscaledDeltaTime());
+  Guarded("drawing", Drawing::Present);
 
   routines.Resume(Wait::Moment::EndOfFrame);
   graph.DestroyDoomed();

@@ -1,6 +1,7 @@
 #include "gameplay/audio/random_audio.h"
 
 #include "engine/core/random.h"
+#include "replay/recorder/record_event.h"
 
 namespace gameplay {
 
@@ -12,6 +13,7 @@ void RandomAudio::Describe(engine::Fields& fields) {
 
 void RandomAudio::Play(float volumeScale) {
   if (Audio() && !Clips.empty()) Audio()->PlayOneShot(engine::Random().Pick(Clips), volumeScale);
+  replay::RecordEvent(*this, "Play", volumeScale);
 }
 
 }  // namespace gameplay

@@ -1,0 +1,70 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/capture.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/singleton.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestView = 1e-3f;
+
+}  // namespace
+
+Camera* Camera::Main() {
+  Camera* camera = Singleton<Camera>();
+  return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+void Camera::Describe(Fields& fields) {
+  fields.Add("orthographicSize", _orthographicSize);
+  fields.Add("orthographic", _isOrthographic);
+  fields.Add("fieldOfView", _fieldOfView);
+  fields.Add("backgroundColor", _backgroundColor);
+  fields.AddChannel("orthographic size", _orthographicSize);
+  fields.AddChannel("field of view", _fieldOfView);
+}
+
+void Camera::OnEnable() { Singleton<Camera>() = this; }
+
+float Camera::Aspect() const { return Screen::Aspect(); }
+
+glm::vec2 Camera::WorldToScreen(glm::vec2 point) const { return ToPixels(Screen::Size()).Point(point); }
+
+glm::vec2 Camera::ScreenToWorld(glm::vec2 pixel) const { return ToPixels(Screen::Size()).Inverse().Point(pixel); }
+
+void Camera::Draw(Painter& painter) const {
+  painter.Clear(_backgroundColor);
+  const Transform toPixels = ToPixels(painter.Size());
+  const Rect view = toPixels.Inverse().Bounds({{0, 0}, painter.Size()});
+
+  std::vector<std::pair<float, const Renderer*>> visible;
+  for (const Renderer* renderer : Renderer::AllEnabled()) {
+    const float z = renderer->GetNode().Position().z;
+    if (renderer->GetColor().a > 0 && std::isfinite(z) && renderer->Bounds().Overlaps(view)) {
+      visible.emplace_back(z, renderer);
+    }
+  }
+  std::ranges::stable_sort(visible, std::greater(), [](const auto& entry) { return entry.first; });
+  for (const auto& [z, renderer] : visible) {
+    painter.SetTransform(toPixels);
+    renderer->Draw(painter);
+  }
+  painter.SetTransform({});
+}
+
+Picture Camera::Render(glm::ivec2 size) const {
+  return Capture(size, [this](Painter& painter) { Draw(painter); });
+}
+
+Transform Camera::ToPixels(glm::vec2 targetSize) const {
+  const glm::vec3 position = GetNode().Position();
+  const float halfHeight =
+      _isOrthographic ? _orthographicSize : std::abs(position.z) * std::tan(Radians(_fieldOfView) / 2);
+  const float scale = targetSize.y / 2 / std::max(kSmallestView, halfHeight);
+  return Transform::From(targetSize / 2.f - glm::vec2(position) * scale, 0, glm::vec2(scale));
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+class Painter;
+
+/// What the screen shows: the main camera's view, and the overlays on it.
+class Drawing {
+ public:
+  /// Raised after the world has been drawn, with the painter set to the screen's pixels.
+  static Event<Painter&>& Overlays();
+
+  static void DrawScreen(Painter& painter);
+  /// Shows the frame in the window, if there is one.
+  static void Present();
+  static Picture CaptureScreen();
+};
+
+}  // namespace engine

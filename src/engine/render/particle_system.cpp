@@ -1,0 +1,132 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/core/slot.h"
+#include "engine/core/time.h"
+#include "engine/render/draw_sprites.h"
+
+namespace engine {
+namespace {
+
+struct Shared {
+  RandomStream random;
+  Sprite dot = Sprite::Load("Effects/Dot");
+};
+
+}  // namespace
+
+void ParticleSystem::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields.Add("startLifetime", startLifetime);
+  fields.Add("startSpeed", startSpeed);
+  fields.Add("startSize", startSize);
+  fields.Add("duration", duration);
+  fields.Add("loop", loop);
+  fields.Add("playOnAwake", playOnAwake);
+  fields.Add("burst", _burst);
+  fields.Add("rate", _rate);
+  fields.Add("maxParticles", _maxParticles);
+  fields.Add("direction", _direction);
+  fields.Add("spread", _spread);
+  fields.Add("zone", _zone);
+  fields.Add("lifetimeVariation", _lifetimeVariation);
+  fields.Add("speedVariation", _speedVariation);
+  fields.Add("sizeVariation", _sizeVariation);
+  fields.Add("tints", _tints);
+  fields.Add("gravity", _gravity);
+  fields.Add("drag", _drag);
+  fields.Add("spin", _spin);
+  fields.Add("endSize", _endSize);
+  fields.Add("endTint", _endTint);
+  fields.Add("fadeIn", _fadeIn);
+  fields.Add("fadeOut", _fadeOut);
+  fields.Add("stretch", _stretch);
+  fields.Add("sprite", _sprite);
+}
+
+void ParticleSystem::Start() {
+  if (playOnAwake && !_isEmitting) Play();
+}
+
+void ParticleSystem::LateUpdate() {
+  const float seconds = Time::DeltaTime();
+  if (!_particles.empty()) Advance(seconds);
+  if (!_isEmitting) return;
+  _owed += _rate * seconds;
+  Emit(int(_owed));
+  _owed -= std::floor(_owed);
+  _emissionTime += seconds;
+  if (_emissionTime < duration) return;
+  _emissionTime = 0;
+  _isEmitting = loop;
+  if (loop) Emit(_burst);
+}
+
+void ParticleSystem::Draw(Painter& painter) const {
+  const Transform worldToPixels = painter.ToPixels();
+  for (const Particle& particle : _particles) DrawParticle(painter, worldToPixels, particle);
+}
+
+void ParticleSystem::Emit(int count) {
+  RandomStream& random = Slot<Shared>().random;
+  const auto varied = [&random](float value, float variation) { return value * (1 - variation * random.Value()); };
+  const auto centred = [&random](float width) { return random.Range(-width, width) / 2; };
+  for (count = std::min(count, _maxParticles - ParticleCount()); count > 0; --count) {
+    const glm::vec2 heading = Direction(GetNode().Angle() + 90 + _direction + centred(_spread));
+    IncludeInBounds(
+        _particles.emplace_back(Particle{.position = GetNode().ToWorld().Point({centred(_zone.x), centred(_zone.y)}),
+                                         .velocity = heading * varied(startSpeed, _speedVariation),
+                                         .size = varied(startSize, _sizeVariation),
+                                         .angle = _spin == 0 ? 0 : centred(360),
+                                         .spin = centred(2 * _spin),
+                                         .lifetime = varied(startLifetime, _lifetimeVariation),
+                                         .color = _tints.empty() ? GetColor() : GetColor() * random.Pick(_tints)}));
+  }
+}
+
+void ParticleSystem::Play() {
+  for (ParticleSystem* system : GetNode().GetComponentsInChildren<ParticleSystem>(Search::Active)) {
+    system->_isEmitting = true;
+    system->_emissionTime = 0;
+    system->Emit(system->_burst);
+  }
+}
+
+void ParticleSystem::Stop() {
+  for (ParticleSystem* system : GetNode().GetComponentsInChildren<ParticleSystem>()) system->_isEmitting = false;
+}
+
+void ParticleSystem::Clear() {
+  for (ParticleSystem* system : GetNode().GetComponentsInChildren<ParticleSystem>()) system->_particles.clear();
+}
+
+void ParticleSystem::Advance(float seconds) {
+  std::erase_if(_particles,
+                [seconds](const Particle& particle) { return !(particle.age + seconds < particle.lifetime); });
+  const float damping = std::exp(-_drag * seconds);
+  for (Particle& particle : _particles) {
+    particle.age += seconds;
+    particle.velocity = particle.velocity * damping - glm::vec2(0, _gravity * seconds);
+    particle.position += particle.velocity * seconds;
+    particle.angle += particle.spin * seconds;
+    IncludeInBounds(particle);
+  }
+}
+
+void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixels, const Particle& particle) const {
+  const float life = Clamp01(particle.age / particle.lifetime);
+  const float opacity = (life < _fadeIn ? life / _fadeIn : 1) * (1 - life < _fadeOut ? (1 - life) / _fadeOut : 1);
+  const Color color = particle.color * Lerp(kWhite, _endTint, life);
+  const float size = particle.size * Lerp(1.f, _endSize, Clamp01(life * (2 - life)));
+  const float angle = _stretch > 0 ? AngleOf(particle.velocity) : particle.angle;
+  painter.SetTransform(worldToPixels * Transform::From(particle.position, angle));
+  DrawSprite(painter, _sprite ? _sprite : Slot<Shared>().dot,
+             Rect::FromCenter({0, 0}, {size + glm::length(particle.velocity) * _stretch, size}),
+             color.WithAlpha(color.a * opacity));
+}
+
+void ParticleSystem::IncludeInBounds(const Particle& particle) {
+  const Rect area = Rect{particle.position, particle.position}.Grown(particle.size * std::max(1.f, _endSize));
+  _bounds = &particle == &_particles.front() ? area : _bounds.Including(area);
+}
+
+}  // namespace engine

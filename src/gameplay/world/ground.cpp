@@ -1,0 +1,34 @@
+#include "gameplay/world/ground.h"
+
+#include "engine/physics/collider.h"
+#include "gameplay/effects/effect.h"
+#include "replay/recorder/record_event.h"
+
+namespace gameplay {
+namespace {
+
+constexpr size_t kMostDustPoints = 3;
+
+}  // namespace
+
+void Ground::Describe(engine::Fields& fields) {
+  fields.Add("particleName", _particleName);
+  fields.Add("minForceToParticle", _minForceToParticle);
+  fields.AddReceiver("ShowDust", this, &Ground::ShowDust);
+}
+
+void Ground::OnCollisionEnter(const engine::Collision& hit) {
+  if (!hit.body) return;
+  const float speed = std::trunc(glm::length(hit.relativeVelocity) + hit.body->Speed());
+  if (speed < _minForceToParticle) return;
+
+  Effect dust{.strength = speed * (hit.body->Mass() * 0.75f + 1) / 200};
+  for (size_t i = 0; i < std::min(hit.contacts.size(), kMostDustPoints); ++i) {
+    dust.points.emplace_back(hit.contacts[i].point, 0);
+  }
+  if (dust.Show(_particleName)) replay::RecordEvent(*this, "ShowDust", dust.ToString());
+}
+
+void Ground::ShowDust(std::string_view parameters) { Effect::Show(_particleName, parameters); }
+
+}  // namespace gameplay
