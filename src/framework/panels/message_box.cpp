@@ -1,0 +1,93 @@
+#include "framework/panels/message_box.h"
+
+#include "engine/assets/template.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "framework/panels/ui_anim_manager.h"
+
+namespace framework {
+namespace {
+
+constexpr const char* kOkDefaultText = "Okie";
+constexpr const char* kCancelDefaultText = "Cancel";
+
+void SetUpButton(engine::Button& button, bool isShown, const std::string& caption, const char* defaultCaption) {
+  button.GetNode().SetActive(isShown);
+  button.GetNode().GetComponentInChildren<engine::Label>()->SetText(caption.empty() ? defaultCaption : caption);
+}
+
+std::string OnlyLettersDigitsAndSpaces(std::string_view text) {
+  std::u32string characters = engine::DecodeUtf8(text);
+  std::erase_if(characters, [](char32_t each) { return each != U' ' && !engine::IsLetterOrDigit(each); });
+  return engine::EncodeUtf8(characters);
+}
+
+}  // namespace
+
+engine::Ref<MessageBox>& MessageBox::Instance() { return engine::Singleton<MessageBox>(); }
+
+bool MessageBox::IsShowing() { return Instance() && Instance()->GetNode().IsActiveSelf(); }
+
+void MessageBox::Show(const std::string& text, MessageBoxConfig config) {
+  if (!Instance()) {
+    Instance() = &engine::Template::Load("MessageBox").Instantiate<MessageBox>(UIAnimManager::SafeAreaTransform());
+  }
+  MessageBox* box = Instance();
+  box->_interactable = true;
+  box->_config = std::move(config);
+  box->Fill(text);
+  box->_anim->Show([box] { box->_config.OnShowStartAction(); }, [box] { box->_config.OnShowEndAction(); });
+}
+
+void MessageBox::Describe(engine::Fields& fields) {
+  fields.Add("anim", _anim);
+  fields.Add("text", _text);
+  fields.Add("inputField", _inputField);
+  fields.Add("okButton", _okButton);
+  fields.Add("cancelButton", _cancelButton);
+  fields.Add("additionalButton", _additionalButton);
+}
+
+void MessageBox::Awake() {
+  if (!_anim) _anim = &RequireComponent<UIAnim>();
+  _okButton->onClick.Subscribe(this, [this] { Answer(true, _config.OkAction); });
+  _cancelButton->onClick.Subscribe(this, [this] { Answer(false, _config.CancelAction); });
+  _additionalButton->onClick.Subscribe(this, [this] { Answer(true, _config.AdditionalAction); });
+  _inputField->onValueChanged.Subscribe(
+      this, [this] { _inputField->SetText(OnlyLettersDigitsAndSpaces(_inputField->Text())); });
+}
+
+void MessageBox::Fill(const std::string& text) {
+  _text->SetText(text);
+  SetUpButton(*_okButton, true, _config.OkButtonText, kOkDefaultText);
+  SetUpButton(*_cancelButton, _config.CancelButton, _config.CancelButtonText, kCancelDefaultText);
+  SetUpButton(*_additionalButton, _config.AdditionalButton, _config.AdditionalButtonText, "");
+  _inputField->SetText("");
+  _inputField->Placeholder()->SetText(_config.DefaultInputText);
+  _inputField->GetNode().SetActive(_config.InputField);
+}
+
+void MessageBox::Answer(bool ok, MessageBoxConfig::ButtonAction action) {
+  if (!_interactable) return;
+  Hide(ok);
+  action(std::string(_inputField->Text()));
+}
+
+void MessageBox::Hide(bool ok) {
+  if (!GetNode().IsActiveSelf()) return;
+  _interactable = false;
+  // A copy of the text, since the action may open the next box, which clears the input.
+  _anim->Hide([this, ok] { _config.OnHideEndAction(ok, std::string(_inputField->Text())); });
+}
+
+void MessageBox::LateUpdate() {
+  if (!engine::Input::KeyWentDown(engine::Key::Escape) || _anim->Status() != UIAnimStatus::IsShow) return;
+  _anim->Hide();
+  if (_interactable) _config.OnEscapeAction();
+}
+
+}  // namespace framework
