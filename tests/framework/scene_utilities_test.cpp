@@ -11,8 +11,8 @@ using engine::Ref;
 using SceneUtilitiesTest = test::FrameworkTest;
 
 TEST_F(SceneUtilitiesTest, ThePoolReusesItsOwnCopiesAndDestroysStrangers) {
-  test::Spawn(R"({"ObjectPool": {"startupPools": [{"size": 2, "template": "Pebble"}]}})");
-  const engine::Template pebble = engine::Template::Load("Pebble");
+  test::Spawn(R"({"ObjectPool": {"startupPools": [{"size": 2, "template": "Fixtures/Pebble"}]}})");
+  const engine::Template pebble = engine::Template::Load("Fixtures/Pebble");
   ObjectPool::GetPooled(pebble).front()->Destroy();
   Frames(1);
 
