@@ -5,7 +5,9 @@
 #include "data/registry/starter_items.h"
 #include "editor/components.h"
 #include "framework/components.h"
+#include "framework/loading/loading.h"
 #include "frontend/components.h"
+#include "gameplay/audio/music_manager.h"
 #include "gameplay/components.h"
 #include "replay/components.h"
 #include "sandbox/components.h"
@@ -31,10 +33,17 @@ void RegisterComponents(engine::ComponentTypes& types) {
   sandbox::RegisterComponents(types);
 }
 
+void ConnectLoading() {
+  framework::Loading::GetHooks().setMusicVolume.Subscribe(nullptr, [](float volume, float seconds) {
+    if (gameplay::MusicManager::IsInited()) gameplay::MusicManager::SetMusicVolume(volume, seconds);
+  });
+}
+
 }  // namespace
 
 GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(options))) {
   app::RegisterComponents(engine::Slot<engine::ComponentTypes>());
+  ConnectLoading();
   data::GrantStarterItems();
 }
 
