@@ -43,14 +43,18 @@ Device::Video::Video() {
 
 Device::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-void Device::OpenWindow(const WindowSettings& settings) {
+void RequireDisplay() {
   // Wayland's client library prints a complaint of its own when it is tried outside a session.
   if (!IsSet("XDG_RUNTIME_DIR") && !IsSet("WAYLAND_DISPLAY") && std::string_view(SDL_GetPlatform()) == "Linux") {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
   }
-  _video.emplace();
+  const Device::Video video;
   if (FellBackToNoDisplay()) throw NoDisplayError();
+}
 
+void Device::OpenWindow(const WindowSettings& settings) {
+  RequireDisplay();
+  _video.emplace();
   const std::uint32_t flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   _window = Own(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -60,6 +64,12 @@ void Device::OpenWindow(const WindowSettings& settings) {
   CreateRenderer(SDL_RENDERER_PRESENTVSYNC);
   SDL_ShowWindow(Window());  // Only now: making a renderer can replace the native window.
   _isOnScreen = true;
+
+  SDL_DisplayMode mode{};
+  SDL_RendererInfo info{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Window()), &mode);
+  SDL_GetRendererInfo(_renderer.get(), &info);
+  _waitsForDisplay = mode.refresh_rate > 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void Device::OpenOffscreen() {

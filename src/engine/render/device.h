@@ -18,10 +18,19 @@ class Painter;
 /// The renderer of a run, kept in a slot. It starts closed; the first capture without a window opens it offscreen.
 class Device {
  public:
+  /// SDL's video subsystem, for as long as this lives.
+  struct Video {
+    Video();
+    Video(const Video&) = delete;
+    ~Video();
+  };
+
   /// Throws `NoDisplayError` where no window can be shown.
   void OpenWindow(const WindowSettings& settings);
   SDL_Window* Window() const { return _window.get(); }
   bool IsOnScreen() const { return _isOnScreen; }
+  /// Whether `Present` keeps the pace by itself. A virtual display has no refresh rate to wait for.
+  bool WaitsForDisplay() const { return _waitsForDisplay; }
 
   /// Of the window, in pixels, which on a dense display are more than its size in points.
   glm::ivec2 OutputSize() const;
@@ -33,13 +42,6 @@ class Device {
   DrawStats Stats() const { return _batch ? _batch->Stats() : DrawStats(); }
 
  private:
-  /// SDL's video subsystem, for as long as this lives.
-  struct Video {
-    Video();
-    Video(const Video&) = delete;
-    ~Video();
-  };
-
   void OpenOffscreen();
   void CreateRenderer(std::uint32_t flags);
   void Draw(SDL_Texture* target, glm::ivec2 size, const std::function<void(Painter&)>& draw);
@@ -49,6 +51,7 @@ class Device {
   SdlHandle<SDL_Renderer> _renderer;
   std::optional<Batch> _batch;
   bool _isOnScreen = false;
+  bool _waitsForDisplay = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -18,5 +20,8 @@ class Screen {
   static void SetSize(glm::ivec2 size);
   static void SetDpi(float dpi);
 };
+
+/// "1280x720". None if it is anything else, or no size that a screen could have.
+std::optional<glm::ivec2> ParseScreenSize(std::string_view text);
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 struct WindowSettings {
   std::string title;
+  std::string icon;            ///< The resource path of a sprite.
   glm::ivec2 size{1280, 720};  ///< In points.
   bool fullscreen = false;
 };
@@ -16,5 +17,8 @@ class NoDisplayError : public std::runtime_error {
  public:
   NoDisplayError() : std::runtime_error("there is no display to open a window on") {}
 };
+
+/// Throws `NoDisplayError` where no window can be shown. Needs no run, so that it can come before anything is written.
+void RequireDisplay();
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace {
 struct ApplicationState {
   std::string identifier;
   std::string systemLanguage;
+  Event<const std::string&> urlOpened;
   bool isQuitRequested = false;
 };
 
@@ -23,6 +24,8 @@ void Application::SetIdentity(std::string identifier, std::string systemLanguage
   State().identifier = std::move(identifier);
   State().systemLanguage = std::move(systemLanguage);
 }
+
+Event<const std::string&>& Application::UrlOpened() { return State().urlOpened; }
 
 void Application::Quit() { State().isQuitRequested = true; }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 /// The running application as a whole.
@@ -11,6 +13,10 @@ class Application {
   /// The device's language, as two letters.
   static const std::string& SystemLanguage();
   static void SetIdentity(std::string identifier, std::string systemLanguage);
+
+  /// Shows the page in the system's browser, if the run has a window.
+  static void OpenUrl(const std::string& url) { UrlOpened().Raise(url); }
+  static Event<const std::string&>& UrlOpened();
 
   /// Asks whoever runs the frames to stop after this one.
   static void Quit();

@@ -1,0 +1,51 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <random>
+
+#include "app/game_run.h"
+#include "app/version.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/window.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
+
+int main(int argc, char** argv) try {
+  engine::RunOptions options{.home = engine::Folders::DefaultHome("vortelline"),
+                             .language = engine::PreferredLanguage(),
+                             .seed = std::random_device()(),
+                             .audio = engine::AudioOutput::Speakers};
+  engine::WindowSettings settings{.title = "Vortelline", .icon = "UI/AppIcon"};
+  std::string size = "1280x720";
+
+  CLI::App arguments("Vortelline: ride, crash, and be scored for the damage.");
+  arguments.set_version_flag("--version", fmt::format("Vortelline {}", app::Version()));
+  arguments.add_option("--home", options.home, "The folder for everything that the game writes")
+      ->type_name("DIR")
+      ->capture_default_str();
+  arguments.add_option("--language", options.language, "en or ru, in place of the system's language")
+      ->type_name("CODE");
+  arguments.add_option("--size", size, "The size of the window")
+      ->type_name("WIDTHxHEIGHT")
+      ->capture_default_str()
+      ->check([](const std::string& text) {
+        return engine::ParseScreenSize(text) ? "" : "expected a size such as 1280x720";
+      });
+  arguments.add_flag("--fullscreen", settings.fullscreen, "Fill the screen");
+  CLI11_PARSE(arguments, argc, argv);
+  options.screenSize = settings.size = *engine::ParseScreenSize(size);
+
+  engine::RequireDisplay();
+  app::GameRun game(options);
+  engine::Window window(game, settings);
+  engine::Scenes::Load(0);
+  window.RunUntilQuit();
+  return EXIT_SUCCESS;
+} catch (const engine::NoDisplayError& error) {
+  fmt::print(stderr, "vortelline: {}; pilot plays the game without one (see pilot --help)\n", error.what());
+  return EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "vortelline: {}\n", error.what());
+  return EXIT_FAILURE;
+}
