@@ -2,6 +2,8 @@
 
 #include "ads/components.h"
 #include "data/components.h"
+#include "data/registry/app.h"
+#include "data/registry/rescan.h"
 #include "data/registry/starter_items.h"
 #include "editor/components.h"
 #include "framework/components.h"
@@ -9,6 +11,7 @@
 #include "frontend/components.h"
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/components.h"
+#include "gameplay/world/level_paint.h"
 #include "replay/components.h"
 #include "sandbox/components.h"
 #include "services/components.h"
@@ -37,6 +40,12 @@ void ConnectLoading() {
   framework::Loading::GetHooks().setMusicVolume.Subscribe(nullptr, [](float volume, float seconds) {
     if (gameplay::MusicManager::IsInited()) gameplay::MusicManager::SetMusicVolume(volume, seconds);
   });
+  framework::Loading::GetHooks().rescan.Subscribe(nullptr, data::RescanStoredFiles);
+}
+
+void ConnectData() {
+  data::App::OnPaintLevel().Subscribe(nullptr, gameplay::PaintLevel);
+  data::GrantStarterItems();
 }
 
 }  // namespace
@@ -44,7 +53,7 @@ void ConnectLoading() {
 GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(options))) {
   app::RegisterComponents(engine::Slot<engine::ComponentTypes>());
   ConnectLoading();
-  data::GrantStarterItems();
+  ConnectData();
 }
 
 }  // namespace app

@@ -6,8 +6,10 @@
 #include "data/records/custom_level.h"
 #include "data/registry/catalogue.h"
 #include "engine/core/slot.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/application.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "framework/localisation/sl.h"
 
@@ -67,6 +69,11 @@ struct Registry {
   App::CustomLevelList customLevels;
 };
 
+/// Kept apart from the registry, so that connecting the hook does not build it.
+struct Hooks {
+  engine::Event<engine::Node&, engine::Color> paintLevel;
+};
+
 Registry& State() { return engine::Slot<Registry>(); }
 
 bool IsAvailable(std::string_view name, int price) {
@@ -124,6 +131,18 @@ ColorChangedEvent& App::OnBackGroundColorChanged() { return State().backGround.O
 engine::Color App::GroundColor() { return State().ground.Read(UserData().GroundColor.Value()); }
 void App::SetGroundColor(engine::Color color) { State().ground.Set(color); }
 ColorChangedEvent& App::OnGroundColorChanged() { return State().ground.OnChanged; }
+
+void App::SetLevelColors(engine::Camera* camera, engine::Node* level) {
+  if (camera) camera->SetBackgroundColor(BackGroundColor());
+  if (!level) return;
+
+  const engine::Color ground = GroundColor();
+  const engine::Node* floor = engine::Scenes::FindNode("Floor");
+  if (auto* renderer = floor ? floor->GetComponent<engine::Renderer>() : nullptr) renderer->SetColor(ground);
+  OnPaintLevel().Raise(*level, ground);
+}
+
+engine::Event<engine::Node&, engine::Color>& App::OnPaintLevel() { return engine::Slot<Hooks>().paintLevel; }
 
 std::shared_ptr<Replay>& App::Replay() { return State().replay; }
 std::optional<DismountData>& App::ReplayData() { return State().replayData; }
