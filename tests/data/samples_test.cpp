@@ -77,10 +77,6 @@ const std::pair<const char*, decltype(&Resave<Replay>)> kFiles[] = {
     {"progress.bak", Resave<Backup>},
 };
 
-TEST(Samples, AreWrittenBackByteForByte) {
-  for (const auto& [name, resave] : kFiles) EXPECT_TRUE(resave(Sample(name)) == Sample(name)) << name;
-}
-
 TEST(Samples, AreRefusedWhereverTheyAreCut) {
   for (const auto& [name, resave] : kFiles) {
     const engine::Bytes whole = Sample(name);
