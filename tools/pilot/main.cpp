@@ -1,0 +1,87 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "pilot/monkey.h"
+#include "pilot/pilot.h"
+#include "pilot/script.h"
+
+namespace pilot {
+namespace {
+
+/// What a command does once the line is parsed. It fails by throwing.
+using Action = std::function<void(const Options&)>;
+
+Action Script(CLI::App& command) {
+  const CLI::Option* file = command.add_option("FILE", "The script, or - for standard input")->required();
+  return [file](const Options& options) {
+    const auto path = file->as<std::string>();
+    std::ifstream script(path);
+    if (path != "-" && (!script || std::filesystem::is_directory(path))) throw Failure("cannot read " + path);
+    Pilot pilot(options);
+    RunScript(pilot, path == "-" ? std::cin : script, std::cout);
+    pilot.Quit();
+  };
+}
+
+Action Monkey(CLI::App& command) {
+  const CLI::Option* seconds =
+      command.add_option("SECONDS", "Simulated time to play for")->required()->check(CLI::NonNegativeNumber);
+  return [seconds](const Options& options) {
+    Pilot pilot(options);
+    RunMonkey(pilot, seconds->as<double>(), options.seed);
+    std::cout << pilot.State().Dump() << std::endl;
+    pilot.Quit();
+    if (pilot.Errors() > 0) throw Failure("the game caught exceptions");
+  };
+}
+
+struct Command {
+  const char* name;
+  const char* summary;
+  Action (*declare)(CLI::App& command);
+};
+
+constexpr Command kCommands[] = {
+    {"script", "Start at the splash and follow a script", Script},
+    {"monkey", "Random taps, holds, drags, keys and text", Monkey},
+};
+
+void DeclareOptions(CLI::App& program, Options& options) {
+  constexpr int kLongestSide = 8192;
+  program.add_option("--home", options.home, "Where the game keeps its files (default: a fresh temporary folder)");
+  program.add_option("--seed", options.seed, "For everything that is random");
+  const auto setSize = [&options](const std::array<int, 2>& size) { options.size = {size[0], size[1]}; };
+  program.add_option_function<std::array<int, 2>>("--size", setSize, "Of the screen (default: 1280x720)")
+      ->delimiter('x')
+      ->check(CLI::Range(1, kLongestSide))
+      ->option_text("WxH");
+  program.add_option("--language", options.language, "The device's language, such as ru");
+  program.add_option("--scene", options.scene, "Start at this scene, not at the splash");
+  program.add_option("--assets", options.assets, "A folder of assets that goes before the game's own")
+      ->check(CLI::ExistingDirectory);
+}
+
+}  // namespace
+}  // namespace pilot
+
+int main(int argc, char** argv) {
+  CLI::App program("Plays Vortelline without a window. Results go to standard output, the log to standard error.");
+  program.require_subcommand(1)->fallthrough();
+  pilot::Options options;
+  pilot::DeclareOptions(program, options);
+  for (const pilot::Command& command : pilot::kCommands) {
+    CLI::App* parser = program.add_subcommand(command.name, command.summary);
+    parser->callback([&options, action = command.declare(*parser)] { action(options); });
+  }
+
+  try {
+    program.parse(argc, argv);
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    return program.exit(error);
+  } catch (const std::exception& error) {
+    std::cerr << "pilot: " << error.what() << '\n';
+    return 1;
+  }
+}

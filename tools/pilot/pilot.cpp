@@ -1,0 +1,175 @@
+#include "pilot/pilot.h"
+
+#include "data/registry/app.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input_state.h"
+#include "engine/render/capture.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/ui/overlay.h"
+#include "pilot/targets.h"
+#include "pilot/texts.h"
+
+namespace pilot {
+namespace {
+
+constexpr double kBackgroundTime = 1;   ///< Seconds.
+constexpr int kMaxRestlessFrames = 90;  ///< What moves for longer than this is tapped on the move.
+constexpr float kRestDistance = 0.25f;  ///< Pixels per frame.
+
+engine::InputState& Input() { return engine::Slot<engine::InputState>(); }
+
+int FramesIn(double seconds) { return engine::RoundToInt(seconds / Pilot::kFrameTime); }
+
+double ToThousandths(double value) { return std::round(value * 1000) / 1000; }
+
+engine::Value ToValue(const std::vector<std::string>& texts) {
+  return engine::Value::Array(texts.begin(), texts.end());
+}
+
+}  // namespace
+
+Pilot::Pilot(Options options) : _options(std::move(options)) {
+  _home = _options.home.empty() ? _temporaryHome.emplace().Path() : std::filesystem::path(_options.home);
+  Launch();
+}
+
+void Pilot::Launch() {
+  _run.emplace(engine::RunOptions{.home = _home,
+                                  .language = _options.language,
+                                  .screenSize = _options.size,
+                                  .seed = _options.seed,
+                                  .simulatedStart = _launchTime,
+                                  .echoLog = _options.echoLog});
+  if (!_options.assets.empty()) engine::Resources::AddRoot(_options.assets);
+  if (_options.prepare) _options.prepare();
+  const std::string scene = _options.scene.empty() ? engine::Scenes::NameAt(0) : _options.scene;
+  engine::Scenes::Load(scene);
+  Frames(1);
+  if (engine::Scenes::ActiveName() != scene) Fail(fmt::format("the scene \"{}\" did not load", scene));
+}
+
+void Pilot::Restart() {
+  Quit();
+  _launchTime = engine::DateTime::Now().AddSeconds(kBackgroundTime);
+  _earlierErrors = Errors();
+  _run.reset();
+  Launch();
+}
+
+void Pilot::Background() {
+  _run->SetPaused(true);
+  _run->SetPaused(false);
+  _run->Frame(kBackgroundTime);
+}
+
+void Pilot::Frames(int count) {
+  for (int frame = 0; frame < count && !engine::Application::IsQuitRequested(); ++frame) _run->Frame(kFrameTime);
+}
+
+void Pilot::Wait(double seconds) { Frames(FramesIn(seconds)); }
+
+void Pilot::Until(std::string_view what, const std::function<bool()>& condition, double patience) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (engine::Application::IsQuitRequested()) Fail(fmt::format("the game quit while waiting for {}", what));
+    if (frame >= FramesIn(patience)) Fail(fmt::format("gave up waiting for {}", what));
+    Frames(1);
+  }
+}
+
+void Pilot::UntilScene(std::string_view name) {
+  Until(fmt::format("the scene \"{}\"", name), [name] { return engine::Scenes::ActiveName() == name; });
+}
+
+void Pilot::UntilText(std::string_view text) {
+  Until(fmt::format("the text \"{}\"", text), [text] { return IsTextVisible(text); });
+}
+
+glm::vec2 Pilot::Reach(std::string_view target) {
+  std::optional<glm::vec2> point;
+  int restlessFrames = 0;
+  Until(fmt::format("the target \"{}\"", target), [&] {
+    const std::optional<glm::vec2> before = std::exchange(point, Locate(target));
+    if (!point || !before) return false;
+    return glm::distance(*point, *before) < kRestDistance || ++restlessFrames > kMaxRestlessFrames;
+  });
+  return *point;
+}
+
+void Pilot::Hold(double seconds, std::string_view target) { HoldAt(seconds, Reach(target)); }
+
+void Pilot::HoldAt(double seconds, glm::vec2 point) {
+  Press(point);
+  Frames(FramesIn(seconds) - 1);
+  Release();
+}
+
+void Pilot::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
+  Press(from);
+  const int steps = std::max(FramesIn(seconds), 1);
+  for (int step = 1; step <= steps; ++step) MoveTo(engine::Lerp(from, to, float(step) / float(steps)));
+  Release();
+}
+
+void Pilot::Wheel(glm::vec2 point, float steps) {
+  Input().Move(engine::kMouse, point);
+  Input().Scroll(steps);
+  Frames(1);
+}
+
+void Pilot::Press(glm::vec2 point) {
+  Input().Press(_pointer, _position = point);
+  Frames(1);
+}
+
+void Pilot::MoveTo(glm::vec2 point) {
+  Input().Move(_pointer, _position = point);
+  Frames(1);
+}
+
+void Pilot::Release() {
+  Input().Release(_pointer, _position);
+  Frames(1);
+}
+
+void Pilot::Type(std::string_view text) {
+  Input().Type(std::string(text));
+  Frames(1);
+}
+
+void Pilot::Key(engine::Key key) {
+  Input().SetKey(key, true);
+  Input().SetKey(key, false);
+  Frames(2);
+}
+
+engine::Picture Pilot::Shot() {
+  engine::Slot<engine::Overlay>().Refresh();  // The scene may have changed since the frame was laid out.
+  return engine::Capture(_options.size,
+                         [](engine::Painter& painter) { engine::Slot<engine::Overlay>().Draw(painter); });
+}
+
+void Pilot::Shot(const std::filesystem::path& file) {
+  engine::ReplaceFile(std::filesystem::absolute(file), Shot().EncodePng());
+}
+
+engine::Value Pilot::State() const {
+  return engine::Value::Members{{"scene", engine::Scenes::ActiveName()},
+                                {"seconds", ToThousandths(engine::Time::RealTime())},
+                                {"timeScale", ToThousandths(engine::Time::Scale())},
+                                {"coins", data::App::UserData().Coins.Value()},
+                                {"texts", ToValue(VisibleTexts())},
+                                {"targets", ToValue(TargetNames())},
+                                {"errors", Errors()}};
+}
+
+int Pilot::Errors() const { return _earlierErrors + engine::Slot<engine::LogStream>().ExceptionCount(); }
+
+void Pilot::Fail(std::string_view reason) const {
+  throw Failure(fmt::format("{}; on screen: {}", reason, State().Dump()));
+}
+
+}  // namespace pilot

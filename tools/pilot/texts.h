@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pilot {
+
+/// What the labels on the screen read, from back to front.
+std::vector<std::string> VisibleTexts();
+/// Whether any of them contains `part`, in any letter case.
+bool IsTextVisible(std::string_view part);
+/// The visible texts that stick out of their labels.
+std::vector<std::string> OverflowingTexts();
+
+/// The form in which texts are compared: on one line and in lower case.
+std::string Comparable(std::string_view text);
+
+}  // namespace pilot
