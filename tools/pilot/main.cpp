@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/render/screen.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
 #include "pilot/script.h"
@@ -48,14 +49,14 @@ constexpr Command kCommands[] = {
 };
 
 void DeclareOptions(CLI::App& program, Options& options) {
-  constexpr int kLongestSide = 8192;
   program.add_option("--home", options.home, "Where the game keeps its files (default: a fresh temporary folder)");
   program.add_option("--seed", options.seed, "For everything that is random");
-  const auto setSize = [&options](const std::array<int, 2>& size) { options.size = {size[0], size[1]}; };
-  program.add_option_function<std::array<int, 2>>("--size", setSize, "Of the screen (default: 1280x720)")
-      ->delimiter('x')
-      ->check(CLI::Range(1, kLongestSide))
-      ->option_text("WxH");
+  const auto setSize = [&options](const std::string& text) {
+    const std::optional<glm::ivec2> size = engine::ParseScreenSize(text);
+    if (!size) throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+    options.size = *size;
+  };
+  program.add_option_function<std::string>("--size", setSize, "Of the screen (default: 1280x720)");
   program.add_option("--language", options.language, "The device's language, such as ru");
   program.add_option("--scene", options.scene, "Start at this scene, not at the splash");
   program.add_option("--assets", options.assets, "A folder of assets that goes before the game's own")

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
-#include "engine/render/capture.h"
+#include "engine/render/drawing.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -148,8 +148,7 @@ void Pilot::Key(engine::Key key) {
 
 engine::Picture Pilot::Shot() {
   engine::Slot<engine::Overlay>().Refresh();  // The scene may have changed since the frame was laid out.
-  return engine::Capture(_options.size,
-                         [](engine::Painter& painter) { engine::Slot<engine::Overlay>().Draw(painter); });
+  return engine::Drawing::CaptureScreen();
 }
 
 void Pilot::Shot(const std::filesystem::path& file) {

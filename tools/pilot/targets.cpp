@@ -2,6 +2,10 @@
 
 #include "engine/core/slot.h"
 #include "engine/core/text.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/overlay.h"
 #include "engine/ui/pick.h"
@@ -49,7 +53,20 @@ std::vector<Target> WidgetTargets() {
   return targets;
 }
 
-std::vector<Target> AllTargets() { return WidgetTargets(); }
+std::vector<Target> AllTargets() {
+  std::vector<Target> targets = WidgetTargets();
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return targets;
+  const Rect screen{{0, 0}, engine::Screen::Size()};
+  for (const engine::Collider* collider : engine::Scenes::FindComponents<engine::Collider>()) {
+    Node* receiver = engine::NearestPointerTarget(&collider->GetNode());
+    if (!receiver) continue;
+    const Rect bounds = collider->Bounds();
+    const Rect area = screen.Intersection({camera->WorldToScreen(bounds.min), camera->WorldToScreen(bounds.max)});
+    if (!area.IsEmpty()) targets.push_back({receiver->BaseName(), false, receiver, area});
+  }
+  return targets;
+}
 
 /// The middle of `area` if `accept` takes what is picked there, else another point of it.
 template <class Predicate>

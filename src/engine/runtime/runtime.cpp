@@ -44,6 +44,7 @@ Runtime::Runtime(const RunOptions& options) {
     Preferences::Open(Folders::Data() / "preferences.db");
   }
   RegisterComponents(Slot<ComponentTypes>());
+  Drawing::Overlays().Subscribe(nullptr, [](Painter& painter) { Slot<Overlay>().Draw(painter); });
 }
 
 Runtime::~Runtime() { Slot<SceneGraph>().Clear(/*keptToo=*/true); }

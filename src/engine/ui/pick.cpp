@@ -1,10 +1,27 @@
 #include "engine/ui/pick.h"
 
 #include "engine/core/slot.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/overlay.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace engine {
+namespace {
+
+Node* PickInWorld(glm::vec2 pixels) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return nullptr;
+  Node* nearest = nullptr;
+  for (const Collider* collider : Physics::OverlapPoint(camera->ScreenToWorld(pixels))) {
+    Node& node = collider->GetNode();
+    const bool isNearer = !nearest || node.Position().z < nearest->Position().z;
+    if (isNearer && NearestPointerTarget(&node)) nearest = &node;
+  }
+  return nearest;
+}
+
+}  // namespace
 
 Pick Pick::At(glm::vec2 pixels) {
   Pick pick;
@@ -19,6 +36,7 @@ Pick Pick::At(glm::vec2 pixels) {
       pick.observers.push_back(&item->widget->GetNode());
     }
   }
+  if (!pick.node) pick.node = PickInWorld(pixels);
   return pick;
 }
 
