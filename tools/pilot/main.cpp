@@ -2,9 +2,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/slot.h"
 #include "engine/render/screen.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
+#include "pilot/resave.h"
 #include "pilot/script.h"
 
 namespace pilot {
@@ -37,6 +39,15 @@ Action Monkey(CLI::App& command) {
   };
 }
 
+Action ResaveFile(CLI::App& command) {
+  const CLI::Option* input = command.add_option("IN", "A save, backup, replay, ride record or level file")->required();
+  const CLI::Option* output = command.add_option("OUT", "Where to write it")->required();
+  return [input, output](const Options&) {
+    const engine::SlotTable run;
+    if (!Resave(input->as<std::string>(), output->as<std::string>())) throw Failure("nothing was written");
+  };
+}
+
 struct Command {
   const char* name;
   const char* summary;
@@ -46,6 +57,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"script", "Start at the splash and follow a script", Script},
     {"monkey", "Random taps, holds, drags, keys and text", Monkey},
+    {"resave", "Read one of the game's MS-NRBF files into its records and write them again", ResaveFile},
 };
 
 void DeclareOptions(CLI::App& program, Options& options) {
