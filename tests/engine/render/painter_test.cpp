@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/core/slot.h"
+#include "engine/render/capture.h"
+#include "engine/render/draw_shapes.h"
+#include "engine/render/draw_sprites.h"
+#include "engine/render/draw_stats.h"
+#include "engine/render/polygon.h"
+#include "engine/render/text_layout.h"
+#include "support/pictures.h"
+
+namespace engine {
+namespace {
+
+using test::Coverage;
+using test::InkBounds;
+using test::PixelAt;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Rect kAll{{0, 0}, {100, 100}};
+
+class PainterTest : public testing::Test {
+ protected:
+  PainterTest() { Resources::AddRoot(Resources::SharePath("tests/fixtures")); }
+
+  static Picture Paint(const std::function<void(Painter&)>& draw) { return Capture({100, 100}, draw); }
+
+  SlotTable _slots;
+};
+
+TEST_F(PainterTest, SpritesKnowTheirSizeAndPivotWithoutBeingDrawn) {
+  const Sprite flag = Sprite::Load("Render/Flag");
+  EXPECT_EQ(flag.Name(), "Flag");
+  EXPECT_EQ(flag.WorldBounds(), (Rect{{-0.2f, 0}, {1.8f, 1}}));
+  EXPECT_EQ(Sprite::Find("Render/Disc").Size(), glm::vec2(100));
+  EXPECT_FALSE(Sprite::Find("Render/Missing"));
+  EXPECT_THROW(Sprite::Load("Render/Missing"), AssetError);
+  EXPECT_THROW(Sprite::Load("Render/Sizeless"), AssetError);
+}
+
+TEST_F(PainterTest, ShapesAndSpritesCoverTheirTrueAreaWithSmoothEdgesAndNoDarkFringe) {
+  const Sprite disc = Sprite::Load("Render/Disc");
+  const std::vector<glm::vec2> notched = {{10, 10}, {10, 90}, {50, 30}, {90, 90}, {90, 10}};
+  const struct {
+    const char* name;
+    std::function<void(Painter&)> draw;
+    float area;
+  } cases[] = {
+      {"circle",
+       [](Painter& p) {
+         FillCircle(p, {50, 50}, 40, kWhite);
+       },
+       kPi * 1600},
+      {"ring", [](Painter& p) { StrokeRoundedRect(p, kAll, 50, 10, kWhite); }, kPi * 900},
+      // A polygon is grown by half a pixel along its outline of 384.
+      {"concave", [&](Painter& p) { FillPolygon(p, notched, kWhite, Triangulate(notched)); }, 4000 + 192},
+      {"sprite", [&](Painter& p) { DrawSprite(p, disc, kAll.Grown(-10), kWhite); }, kPi * 1600},
+      {"sliced",
+       [&](Painter& p) {
+         DrawSliced(p, disc, kAll, {50, 50, 50, 50}, kWhite, 0.4f);
+       },
+       8400 + kPi * 400},
+      {"sector",
+       [&](Painter& p) {
+         DrawFilled(p, disc, kAll, {FillMethod::Radial, 0.7f}, kWhite);
+       },
+       kPi * 1750},
+      {"mirrored",
+       [](Painter& p) {
+         p.SetTransform(Transform::From({50, 50}, 30, {-10, 10}));
+         FillRect(p, {{-3, -3}, {3, 3}}, kWhite);
+       },
+       3600},
+  };
+  for (const auto& each : cases) {
+    const Picture picture = Paint(each.draw);
+    EXPECT_NEAR(Coverage(picture), each.area, each.area * 0.01f) << each.name;
+    EXPECT_GT(std::ranges::count_if(picture.Pixels(), [](Pixel p) { return p.a > 40 && p.a < 215; }), 50) << each.name;
+    EXPECT_EQ(std::ranges::count_if(picture.Pixels(), [](Pixel p) { return p.a > 40 && p.r < 245; }), 0) << each.name;
+  }
+}
+
+TEST_F(PainterTest, PartlyFilledSpritesGrowFromTheRightSide) {
+  const Sprite flag = Sprite::Load("Render/Flag");
+  const std::pair<Fill, Rect> cases[] = {
+      {{FillMethod::Horizontal, 0.5f}, {{0, 0}, {50, 100}}},
+      {{FillMethod::Vertical, 0.5f, true}, {{0, 50}, {100, 100}}},
+      {{FillMethod::Radial, 0.25f}, {{50, 50}, {100, 100}}},
+      {{FillMethod::Radial, 0.25f, true}, {{0, 50}, {50, 100}}},
+  };
+  for (const auto& [fill, ink] : cases) {
+    const Picture picture = Paint([&, fill = fill](Painter& p) { DrawFilled(p, flag, kAll, fill, kWhite); });
+    EXPECT_EQ(InkBounds(picture), ink);
+    EXPECT_EQ(PixelAt(picture, {ink.Center().x, 75}), kRed);
+  }
+}
+
+TEST_F(PainterTest, ClipsNestAndOnlyTheyCostDrawCalls) {
+  TextLayout label;
+  label.Set("Ж", {}, {100, 100});
+  const Picture picture = Paint([&](Painter& p) {
+    p.PushClip({{10, 10}, {60, 40}});
+    p.PushClip({{70, 70}, {90, 90}});
+    FillRect(p, kAll, kWhite);
+    p.PopClip();
+    p.PushClip({{30, 0}, {100, 100}});
+    FillCircle(p, {50, 50}, 20, kWhite);
+    label.Draw(p, {0, 0}, {});
+    DrawSprite(p, Sprite::Load("Render/Flag"), kAll, kWhite);
+    p.PopClip();
+    p.PopClip();
+  });
+  EXPECT_EQ(InkBounds(picture), (Rect{{30, 10}, {60, 40}}));
+  EXPECT_EQ(PixelAt(picture, {40, 20}), kBlue);
+  EXPECT_LE(LastDrawStats().drawCalls, 2);
+}
+
+TEST_F(PainterTest, TextIsAlignedInItsBoxAndOutlinedEvenly) {
+  TextLayout label;
+  label.Set("<color=#FF0000>H</color>", {.size = 60, .bold = true}, {100, 100});
+  const Picture plain = Paint([&](Painter& p) { label.Draw(p, {0, 0}, {}); });
+  const Rect ink = InkBounds(plain);
+  EXPECT_LT(glm::distance(ink.Center(), {50, 50}), 1.6f);
+  EXPECT_EQ(PixelAt(plain, ink.min + 4.f), kRed);
+
+  const Rect outlined = InkBounds(Paint([&](Painter& p) { label.Draw(p, {0, 0}, {.outlineWidth = 5}); }));
+  EXPECT_LT(glm::distance(outlined.min, ink.min - 5.f) + glm::distance(outlined.max, ink.max + 5.f), 2.1f);
+
+  label.Set("H", {.horizontal = HorizontalAlign::Right, .vertical = VerticalAlign::Top}, {100, 100});
+  EXPECT_LT(glm::distance(InkBounds(Paint([&](Painter& p) { label.Draw(p, {0, 0}, {}); })).max, {100, 100}), 9);
+}
+
+TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsDrawnRightAndSoonStopsRasterising) {
+  std::vector<Sprite> sprites;
+  for (std::uint8_t i = 0; i < 6; ++i)
+    sprites.push_back(Sprite::FromPng(Picture({900, 900}, {i, 9, 9, 255}).EncodePng()));
+  for (int frame = 0; frame < 4; ++frame) {
+    const Picture picture = Paint([&](Painter& p) {
+      for (int i = 0; i < 6; ++i) DrawSprite(p, sprites[i], {{i * 10, 0}, {i * 10 + 900, 900}}, kWhite);
+    });
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(PixelAt(picture, {i * 10 + 5, 50}).r, i) << frame;
+  }
+  EXPECT_EQ(LastDrawStats().rasterized, 0);
+}
+
+TEST_F(PainterTest, ADamagedPngDrawsNothingAndIsNotKeptAlive) {
+  std::vector<std::uint8_t> png = Picture({8, 8}, kRed).EncodePng();
+  png.resize(40);
+  Sprite sprite = Sprite::FromPng(png);
+  EXPECT_EQ(Coverage(Paint([&](Painter& p) { DrawSprite(p, sprite, kAll, kWhite); })), 0);
+
+  const std::weak_ptr<const Artwork> artwork = sprite.Source();
+  sprite = {};
+  EXPECT_TRUE(artwork.expired());
+}
+
+}  // namespace
+}  // namespace engine
