@@ -72,7 +72,7 @@ void Runtime::Frame(double seconds) {
   Tweens::Advance(TweenClock::Unscaled, Time::UnscaledDeltaTime());
   graph.Run(Phase::Animate);
   graph.Run(Phase::LateUpdate);
-  Slot<Overlay>().Refresh();
+  Guarded("layout", [] { Slot<Overlay>().Refresh(); });
   if (const Camera* camera = Camera::Main()) Audio().Listener().position = camera->GetNode().Position2();
   Audio().Update(Time::UnscaledDeltaTime());
   Guarded("drawing", Drawing::Present);

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 constexpr float kFadeTime = 0.07f;  ///< Seconds from one look to another.
-constexpr float kHoverShade = 1.12f;
+constexpr float kHoverShade = 1.07f;
 constexpr float kPressShade = 0.85f;
 constexpr float kSinkDepth = 4;  ///< Canvas units by which the farthest edge moves in.
 constexpr Color kDisabledTint{0.8f, 0.8f, 0.8f, 0.45f};
