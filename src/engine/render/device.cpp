@@ -64,12 +64,6 @@ void Device::OpenWindow(const WindowSettings& settings) {
   CreateRenderer(SDL_RENDERER_PRESENTVSYNC);
   SDL_ShowWindow(Window());  // Only now: making a renderer can replace the native window.
   _isOnScreen = true;
-
-  SDL_DisplayMode mode{};
-  SDL_RendererInfo info{};
-  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Window()), &mode);
-  SDL_GetRendererInfo(_renderer.get(), &info);
-  _waitsForDisplay = mode.refresh_rate > 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void Device::OpenOffscreen() {

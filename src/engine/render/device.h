@@ -29,8 +29,6 @@ class Device {
   void OpenWindow(const WindowSettings& settings);
   SDL_Window* Window() const { return _window.get(); }
   bool IsOnScreen() const { return _isOnScreen; }
-  /// Whether `Present` keeps the pace by itself. A virtual display has no refresh rate to wait for.
-  bool WaitsForDisplay() const { return _waitsForDisplay; }
 
   /// Of the window, in pixels, which on a dense display are more than its size in points.
   glm::ivec2 OutputSize() const;
@@ -51,7 +49,6 @@ class Device {
   SdlHandle<SDL_Renderer> _renderer;
   std::optional<Batch> _batch;
   bool _isOnScreen = false;
-  bool _waitsForDisplay = false;
 };
 
 }  // namespace engine

@@ -125,7 +125,8 @@ void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixe
 }
 
 void ParticleSystem::IncludeInBounds(const Particle& particle) {
-  const Rect area = Rect{particle.position, particle.position}.Grown(particle.size * std::max(1.f, _endSize));
+  const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * _stretch / 2;
+  const Rect area = Rect{particle.position, particle.position}.Grown(particle.size * std::max(1.f, _endSize) + streak);
   _bounds = &particle == &_particles.front() ? area : _bounds.Including(area);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/render/camera.h"
+#include "engine/render/grid_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 void RegisterComponents(ComponentTypes& types) {
-  types.Add<Camera, ParticleSystem, ShapeRenderer, SpriteRenderer>();
+  types.Add<Camera, GridRenderer, ParticleSystem, ShapeRenderer, SpriteRenderer>();
   types.Add<Body, Collider, FixedJoint, HingeJoint>();
   types.Add<AudioSource>();
   RegisterWidgets(types);

@@ -20,7 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kFrameWithoutVsync = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr int kRateWithoutVsync = 60;
 constexpr int kIconSize = 128;
 
 SDL_Window* Native() { return Slot<Device>().Window(); }
@@ -31,14 +31,19 @@ glm::vec2 SizeInPoints() {
   return size;
 }
 
+/// Just under the display's period. Vsync sets the pace where it works, but a driver may promise it and not wait, as
+/// for a covered window.
+Clock::duration ShortestFrame() {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Native()), &mode);
+  return Clock::duration(std::chrono::seconds(1)) / (mode.refresh_rate > 0 ? mode.refresh_rate + 1 : kRateWithoutVsync);
+}
+
 void SetIcon(const Sprite& sprite) {
-  Picture icon = Capture(glm::ivec2(kIconSize), [&](Painter& painter) {
+  const Picture icon = Capture(glm::ivec2(kIconSize), [&](Painter& painter) {
     DrawSprite(painter, sprite, {{0, 0}, painter.Size()}, kWhite);
   });
-  const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), kIconSize, kIconSize, 32,
-                                                              kIconSize * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-                           "Cannot make the window's icon");
-  SDL_SetWindowIcon(Native(), surface.get());
+  SDL_SetWindowIcon(Native(), ViewAsSurface(icon).get());
 }
 
 }  // namespace
@@ -76,8 +81,7 @@ void Window::RunUntilQuit() {
 
     const Clock::time_point now = Clock::now();
     _runtime.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-    if (Slot<Device>().WaitsForDisplay()) continue;
-    nextFrame = std::max(nextFrame + kFrameWithoutVsync, Clock::now());
+    nextFrame = std::max(nextFrame + ShortestFrame(), Clock::now());
     std::this_thread::sleep_until(nextFrame);
   }
   _runtime.Quit();

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
+#include "engine/core/polygon.h"
 #include "engine/core/slot.h"
 #include "engine/render/capture.h"
 #include "engine/render/draw_shapes.h"
 #include "engine/render/draw_sprites.h"
 #include "engine/render/draw_stats.h"
-#include "engine/render/polygon.h"
 #include "engine/render/text_layout.h"
 #include "support/pictures.h"
+#include "support/scene_test.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ constexpr Rect kAll{{0, 0}, {100, 100}};
 
 class PainterTest : public testing::Test {
  protected:
-  PainterTest() { Resources::AddRoot(Resources::SharePath("tests/fixtures")); }
+  PainterTest() { test::AddTestAssets(); }
 
   static Picture Paint(const std::function<void(Painter&)>& draw) { return Capture({100, 100}, draw); }
 
@@ -31,18 +32,18 @@ class PainterTest : public testing::Test {
 };
 
 TEST_F(PainterTest, SpritesKnowTheirSizeAndPivotWithoutBeingDrawn) {
-  const Sprite flag = Sprite::Load("Render/Flag");
+  const Sprite flag = Sprite::Load("Fixtures/Flag");
   EXPECT_EQ(flag.Name(), "Flag");
   EXPECT_EQ(flag.WorldBounds(), (Rect{{-0.2f, 0}, {1.8f, 1}}));
-  EXPECT_EQ(Sprite::Find("Render/Disc").Size(), glm::vec2(100));
-  EXPECT_FALSE(Sprite::Find("Render/Missing"));
-  EXPECT_THROW(Sprite::Load("Render/Missing"), AssetError);
-  EXPECT_THROW(Sprite::Load("Render/Sizeless"), AssetError);
+  EXPECT_EQ(Sprite::Find("Fixtures/Disc").Size(), glm::vec2(100));
+  EXPECT_FALSE(Sprite::Find("Fixtures/Missing"));
+  EXPECT_THROW(Sprite::Load("Fixtures/Missing"), AssetError);
+  EXPECT_THROW(Sprite::Load("Fixtures/Sizeless"), AssetError);
 }
 
 TEST_F(PainterTest, ShapesAndSpritesCoverTheirTrueAreaWithSmoothEdgesAndNoDarkFringe) {
-  const Sprite disc = Sprite::Load("Render/Disc");
-  const std::vector<glm::vec2> notched = {{10, 10}, {10, 90}, {50, 30}, {90, 90}, {90, 10}};
+  const Sprite disc = Sprite::Load("Fixtures/Disc");
+  const std::vector<glm::vec2> notched = {{10, 10}, {90, 10}, {90, 90}, {50, 30}, {10, 90}};
   const struct {
     const char* name;
     std::function<void(Painter&)> draw;
@@ -83,7 +84,7 @@ TEST_F(PainterTest, ShapesAndSpritesCoverTheirTrueAreaWithSmoothEdgesAndNoDarkFr
 }
 
 TEST_F(PainterTest, PartlyFilledSpritesGrowFromTheRightSide) {
-  const Sprite flag = Sprite::Load("Render/Flag");
+  const Sprite flag = Sprite::Load("Fixtures/Flag");
   const std::pair<Fill, Rect> cases[] = {
       {{FillMethod::Horizontal, 0.5f}, {{0, 0}, {50, 100}}},
       {{FillMethod::Vertical, 0.5f, true}, {{0, 50}, {100, 100}}},
@@ -108,7 +109,7 @@ TEST_F(PainterTest, ClipsNestAndOnlyTheyCostDrawCalls) {
     p.PushClip({{30, 0}, {100, 100}});
     FillCircle(p, {50, 50}, 20, kWhite);
     label.Draw(p, {0, 0}, {});
-    DrawSprite(p, Sprite::Load("Render/Flag"), kAll, kWhite);
+    DrawSprite(p, Sprite::Load("Fixtures/Flag"), kAll, kWhite);
     p.PopClip();
     p.PopClip();
   });
