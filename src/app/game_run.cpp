@@ -1,12 +1,14 @@
 #include "app/game_run.h"
 
 #include "ads/components.h"
+#include "app/version.h"
 #include "data/components.h"
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
 #include "data/registry/starter_items.h"
 #include "editor/components.h"
 #include "framework/components.h"
+#include "framework/debug/version_info.h"
 #include "framework/loading/loading.h"
 #include "frontend/components.h"
 #include "gameplay/audio/music_manager.h"
@@ -52,6 +54,7 @@ void ConnectData() {
 
 GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(options))) {
   app::RegisterComponents(engine::Slot<engine::ComponentTypes>());
+  framework::VersionInfo::SetApplicationVersion(std::string(Version()));
   ConnectLoading();
   ConnectData();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/input/input_state.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/components.h"
 #include "support/scene_test.h"
 
@@ -12,6 +16,28 @@ struct FrameworkRun : engine::Runtime {
   }
 };
 
-using FrameworkTest = RunTest<FrameworkRun>;
+class FrameworkTest : public RunTest<FrameworkRun> {
+ protected:
+  static engine::InputState& Feed() { return engine::Slot<engine::InputState>(); }
+
+  /// The active node of that name.
+  static engine::Node& Named(std::string_view name) { return *engine::Ref(engine::Scenes::FindNode(name)); }
+
+  /// With real pointer events, through the hit test.
+  void Tap(std::string_view name) {
+    const glm::vec2 center = engine::RectTransform::Of(Named(name)).ScreenArea().Center();
+    Feed().Press(engine::kMouse, center);
+    Feed().Release(engine::kMouse, center);
+    Frames(2);
+  }
+  void Tap(engine::Key key) {
+    Feed().SetKey(key, true);
+    Feed().SetKey(key, false);
+    Frames(2);
+  }
+  static std::string TextOf(std::string_view name) {
+    return Named(name).GetComponentInChildren<engine::Label>()->PlainText();
+  }
+};
 
 }  // namespace test

@@ -1,4 +1,9 @@
+#include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "engine/storage/temporary_folder.h"
 #include "framework/framework_test.h"
+#include "framework/layout/screen_utils.h"
+#include "framework/utilities/camera_take_screen_shot.h"
 #include "framework/utilities/event_dispatcher.h"
 #include "framework/utilities/object_pool.h"
 #include "framework/utilities/transform_extend.h"
@@ -66,6 +71,34 @@ TEST_F(SceneUtilitiesTest, AnglesAreReducedToOneTurn) {
   node.SetLocalAngle(-450);
   EXPECT_FLOAT_EQ(TransformExtend::GetLocalRotation2D(node), 270);
   EXPECT_FLOAT_EQ(TransformExtend::GetLocalRotation(node).z, -90);
+}
+
+TEST_F(SceneUtilitiesTest, TheScreenIsClassedOncePerChangeOfItsShape) {
+  auto& screen = test::Spawn(R"({"Canvas": {}, "ScreenUtils": {}})").RequireComponent<ScreenUtils>();
+  std::vector<float> heard;
+  for (auto* event : {&screen.is43, &screen.is169, &screen.is219}) {
+    event->Subscribe(nullptr, [&](float factor) { heard.push_back(factor); });
+  }
+  for (const glm::ivec2 size : {glm::ivec2(1920, 1080), {800, 600}, {700, 700}, {1080, 2340}}) {
+    engine::Screen::SetSize(size);
+    Frames(3);
+  }
+  EXPECT_EQ(heard, (std::vector{1.f, 1.12f, 1.22f, 0.9f}));
+  EXPECT_EQ(ScreenUtils::UiScreenRect().ratio, glm::vec2(13, 6));
+  EXPECT_EQ(log->Count("Screen Portrait scaleRatio 0.9"), 1);
+}
+
+TEST_F(SceneUtilitiesTest, AScreenshotIsAMultipleOfTheScreen) {
+  const engine::TemporaryFolder home;
+  engine::RunOptions options = test::TestOptions();
+  options.home = home.Path();
+  options.screenSize = {64, 36};
+  Restart(options);
+  Node& camera = test::Spawn(R"({"Camera": {}, "CameraTakeScreenShot": {"cameraMain": "."}})");
+  const auto path = camera.RequireComponent<CameraTakeScreenShot>().SaveScreenshotToPersistentData("");
+  EXPECT_EQ(path.filename(), "SS-2026.06.01.12.00.00.png");
+  EXPECT_EQ(engine::Picture::PngSize(engine::ReadFile(path, 1 << 20)), glm::ivec2(256, 144));
+  Restart();
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "engine/core/math.h"
 #include "engine/core/slot.h"
+#include "framework/utilities/color_extend.h"
 #include "framework/utilities/date_time_converter.h"
 #include "framework/utilities/movement_extend.h"
 #include "framework/utilities/string_extend.h"
+#include "framework/widgets/text_extension.h"
 
 namespace framework {
 namespace {
@@ -60,6 +62,22 @@ TEST(MovementExtendTest, BezierCurvesUseTheTrueBinomials) {
   EXPECT_FLOAT_EQ(MovementExtend::CalculateBezier(0.5f, points), 2);
   EXPECT_FLOAT_EQ(MovementExtend::CalculateBezier(1, points), 9);
   EXPECT_EQ(MovementExtend::CalculateBezier(0.5f, std::span<const float>()), 0);
+}
+
+TEST(ColorExtendTest, ColoursAreSpelledAndBlended) {
+  EXPECT_EQ(ColorExtend::ConvertStringColor("x", {1, 0, 0.2f, 0}), "<color=#FF0033FF>x</color>");
+  EXPECT_EQ(ColorExtend::SetAlpha(engine::kTransparent, -1), engine::kBlack);
+  const Gradient gradient{{{0.5f, engine::kBlack}, {1, engine::kWhite}}};
+  EXPECT_EQ(gradient.Evaluate(0), engine::kBlack);
+  EXPECT_FLOAT_EQ(gradient.Evaluate(0.75f).g, 0.5f);
+  EXPECT_EQ(gradient.Evaluate(1), engine::kWhite);
+}
+
+TEST(TextExtensionTest, NumbersFollowTheirPattern) {
+  const std::tuple<double, const char*, const char*> cases[] = {
+      {2.5, "#0", "3"},       {-0.2, "#0", "0"},    {-7, "000", "-007"},
+      {1.5, "x0.0#", "x1.5"}, {0.999, "0.##", "1"}, {1234567.05, "#,##0.00 m", "1,234,567.05 m"}};
+  for (const auto& [number, pattern, text] : cases) EXPECT_EQ(TextExtension::FormatNumber(number, pattern), text);
 }
 
 }  // namespace

@@ -10,11 +10,12 @@ namespace {
 
 constexpr float kLargestSize = 1000;
 
-constexpr std::array<std::pair<std::string_view, Color>, 8> kNamedColors = {{
+constexpr std::array<std::pair<std::string_view, Color>, 9> kNamedColors = {{
     {"black", kBlack},
     {"blue", {0, 0, 1}},
     {"green", {0, 0.5f, 0}},
     {"grey", {0.5f, 0.5f, 0.5f}},
+    {"magenta", {1, 0, 1}},
     {"orange", {1, 0.65f, 0}},
     {"red", {1, 0, 0}},
     {"white", kWhite},

@@ -16,6 +16,9 @@ class SpriteRenderer : public Renderer {
 
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+  /// In the node's units.
+  glm::vec2 Size() const { return _size.value_or(Area().Size()); }
+  void SetSize(glm::vec2 size) { _size = size; }
 
  private:
   Rect Area() const;

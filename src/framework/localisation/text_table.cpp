@@ -105,7 +105,7 @@ constexpr Row kRows[] = {
     {"BuyDialog", "Do you want to buy {0}?", "Хочешь купить {0}?"},
     {"ReplaySpeed", "speed: ", "скорость: "},
     {"InputPlaceholder", "Enter text here...", "Введи текст..."},
-    {"SaveReplayDialog", "Enter replay name to save", "Введи имя повтора, чтобы сохранить его"},
+    {"SaveReplayDialog", "Enter replay name to save", "Введи имя для этого повтора"},
     {"ReplayEmptyDialog", "Can't save replay with empty name", "Нельзя сохранить повтор без имени"},
     {"ReplayExistsDialog", "Replay with name {0} already exists", "Повтор с именем {0} существует"},
     {"ReplayDeleteDialog", "Do you want to delete replay {0}?", "Хочешь удалить повтор {0}?"},

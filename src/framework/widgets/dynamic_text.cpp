@@ -41,11 +41,13 @@ void DynamicText::Clear(int value) {
 }
 
 void DynamicText::Pulse() {
-  GetNode().SetLocalScale(_originScale);  // Or a pulse that was cut short would leave the label swollen for good.
-  engine::TweenScale(GetNode(), _originScale * _scaleChangeValue, _scaleChangeTime / 4)
-      .Looped(2, engine::Loop::PingPong)
-      .Unscaled()
-      .OwnedBy(this);
+  // From the original size, or a pulse that was cut short would leave the label swollen for good.
+  if (_pulse) _pulse->Kill();
+  GetNode().SetLocalScale(_originScale);
+  _pulse = &engine::TweenScale(GetNode(), _originScale * _scaleChangeValue, _scaleChangeTime / 4)
+                .Looped(2, engine::Loop::PingPong)
+                .Unscaled()
+                .OwnedBy(this);
 }
 
 }  // namespace framework

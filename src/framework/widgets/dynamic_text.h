@@ -5,7 +5,8 @@
 
 namespace engine {
 class Label;
-}
+class Tween;
+}  // namespace engine
 
 namespace framework {
 
@@ -40,6 +41,7 @@ class DynamicText : public engine::Component {
   int _currentValue = 0;
   engine::Label* _text = nullptr;  ///< Null until the component has woken.
   glm::vec2 _originScale{1};
+  engine::Ref<engine::Tween> _pulse;
 };
 
 }  // namespace framework
