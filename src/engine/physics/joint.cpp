@@ -38,10 +38,11 @@ void Joint::OnDisable() {
   World().Remove(*this);
 }
 
-void Joint::Connect(Body* body) {
+void Joint::Connect(Body* body, glm::vec2 anchor) {
   const bool wasEnabled = Enabled();
   SetEnabled(false);
   _connectedBody = body;
+  _anchor = anchor;
   TakeRestPose();
   SetEnabled(wasEnabled);
 }

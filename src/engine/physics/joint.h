@@ -21,8 +21,8 @@ class Joint : public Component {
 
   /// Null for the world.
   Body* ConnectedBody() const { return _connectedBody; }
-  /// Ties the two together as they stand now.
-  void Connect(Body* body);
+  /// Ties the two together as they stand now, at a point of this node's own frame.
+  void Connect(Body* body, glm::vec2 anchor = {});
 
   float BreakForce() const { return _breakForce; }
   void SetBreakForce(float force) { _breakForce = force; }

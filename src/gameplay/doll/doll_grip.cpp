@@ -22,8 +22,10 @@ void DollGrip::Take(const std::vector<engine::Ref<engine::Node>>& holders, float
     engine::Body* held = BodyInReach(*holder);
     if (!held) continue;
     auto& joint = holder->Parent()->AddComponent<engine::FixedJoint>();
-    joint.Connect(held);
+    joint.Connect(held, holder->LocalPosition());
     joint.SetBreakTorque(breakTorque);
+    // A rider whose wheels are on the ground is not in the air.
+    joint.RequireComponent<GroundDedector>().Link(joint);
     _holdersJoints.emplace_back(&joint);
   }
 }

@@ -157,9 +157,11 @@ void DollPart::Flash() {
 }
 
 engine::ParticleSystem* DollPart::AddSpout(const std::string& name, engine::Node& parent, float degrees) const {
-  auto& spout = _doll->TearBloodTemplate.Instantiate<engine::ParticleSystem>(&parent, GetNode().Position(), degrees);
-  spout.GetNode().SetName(name);
-  return &spout;
+  engine::Node& spout = _doll->TearBloodTemplate.Instantiate(&parent);
+  spout.SetName(name);
+  spout.SetPosition(GetNode().Position2());
+  spout.SetAngle(degrees);
+  return &spout.RequireComponent<engine::ParticleSystem>();
 }
 
 void DollPart::ApplySpring(bool use, const engine::JointSpring& spring) {

@@ -13,7 +13,8 @@ void PoseHold::Describe(engine::Fields& fields) {
 void PoseHold::Awake() { _doll = &RequireComponent<Doll>(); }
 
 void PoseHold::FixedUpdate() {
-  if (_isBraced == _doll->IsHoldVehicle()) return;
+  const bool isUnhurt = _doll->TotalBoneBreaksCount() == 0 && _doll->TearedParts().empty();
+  if (_isBraced == (_doll->IsHoldVehicle() && isUnhurt)) return;
   _isBraced = !_isBraced;
   for (DollPart* part : _doll->Parts()) _isBraced ? part->SetSpring(_force, _damper) : part->ClearSpring();
 }

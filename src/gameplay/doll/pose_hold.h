@@ -6,7 +6,7 @@ namespace gameplay {
 
 class Doll;
 
-/// Muscle tone: the figure keeps its pose for as long as it holds on to its vehicle, and goes limp when it lets go.
+/// Muscle tone: the figure keeps its pose while it holds on to its vehicle, and goes limp when it lets go or is hurt.
 class PoseHold : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;

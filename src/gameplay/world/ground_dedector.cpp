@@ -6,11 +6,14 @@ namespace gameplay {
 
 void GroundDedector::Awake() {
   _body = &RequireComponent<engine::Body>();
-  auto* joint = GetComponent<engine::Joint>();
-  auto* parent = joint && joint->ConnectedBody() ? joint->ConnectedBody()->GetComponent<GroundDedector>() : nullptr;
+  if (auto* joint = GetComponent<engine::Joint>()) Link(*joint);
+}
+
+void GroundDedector::Link(engine::Joint& joint) {
+  auto* parent = joint.ConnectedBody() ? joint.ConnectedBody()->GetComponent<GroundDedector>() : nullptr;
   if (!parent) return;
-  _links.push_back({joint, parent});
-  parent->_links.push_back({joint, this});
+  _links.push_back({&joint, parent});
+  parent->_links.push_back({&joint, this});
 }
 
 void GroundDedector::OnCollisionEnter(const engine::Collision& hit) {

@@ -14,6 +14,8 @@ class GroundDedector : public engine::Component {
   void OnCollisionEnter(const engine::Collision& hit) override;
   void OnCollisionExit(const engine::Collision& hit) override;
 
+  /// Lets the search cross `joint`, one of this body's own, for as long as it holds.
+  void Link(engine::Joint& joint);
   bool CheckForGrounded() const;
   engine::Body& GetBody() const { return *_body; }
 
