@@ -10,12 +10,14 @@
 #include "gameplay/forces/dont_go_through_things.h"
 #include "gameplay/vehicle/center_of_mass_setter.h"
 #include "gameplay/vehicle/vehicle.h"
+#include "gameplay/vehicle/vehicle_replay_elements.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
 #include "gameplay/world/ground.h"
 
 namespace gameplay {
 
 void RegisterComponents(engine::ComponentTypes& types) {
+  types.Add<VehicleReplayElement, VehicleWheelReplayElement>();
   types.Add<Doll, DollPart, PoseHold, DontGoThroughThings>();
   types.Add<CenterOfMassSetter, Vehicle, VehiclePart, VehicleWheel>();
   types.Add<Ground, GroundDedector, ParticleElement, ParticlesManager>();

@@ -145,17 +145,17 @@ TEST_F(PhysicsTest, TriggersNoticeEachOtherAndWhatFliesThrough) {
 
 TEST_F(PhysicsTest, AHingeKeepsTheLimitsOfItsRestPoseAndBreaksUnderLoad) {
   Node& post = Spawn(R"({"Body": {"kinematic": true}, "children": [
-      {"include": "Fixtures/Limb", "with": {"limits": [40, 100]}, "HingeJoint": {"breakForce": 3000}, "Witness": {}}]})");
+      {"include": "Fixtures/Limb", "with": {"limits": [40, 100]}, "HingeJoint": {"breakForce": 10000}, "Witness": {}}]})");
   Node& limb = *post.Children()[0];
   const Ref<HingeJoint> hinge = limb.GetComponent<HingeJoint>();
   limb.SetAngle(90 - 360);
   Wait(2);
   EXPECT_NEAR(hinge->Angle(), 40, 2.5);
 
-  limb.GetComponent<Body>()->AddForce({0, -9000});
+  limb.GetComponent<Body>()->AddForce({0, -30000});
   Wait(0.1);
   EXPECT_FALSE(hinge);
-  EXPECT_GT(limb.GetComponent<Witness>()->breakForce, 3000);
+  EXPECT_GT(limb.GetComponent<Witness>()->breakForce, 10000);
 }
 
 TEST_F(PhysicsTest, AMotorDrivesAndASpringBrakes) {

@@ -15,6 +15,11 @@ constexpr float kLeastGyration = 0.01f;  ///< Squared radius of gyration of a bo
 bool IsInstant(ForceMode mode) { return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange; }
 bool IgnoresMass(ForceMode mode) { return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange; }
 
+void Halt(b2Body& body) {
+  body.SetLinearVelocity(b2Vec2_zero);
+  body.SetAngularVelocity(0);
+}
+
 /// The solid fixtures of a body taken together at density 1, with the inertia about their common centre.
 b2MassData MeasureSolids(const b2Body& body) {
   b2MassData total{0, {0, 0}, 0};
@@ -105,11 +110,15 @@ void Body::SetCenterOfMass(glm::vec2 center) {
 void Body::SetKinematic(bool kinematic) {
   if (std::exchange(_isKinematic, kinematic) == kinematic || !_solverBody) return;
   _solverBody->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
-  _solverBody->SetLinearVelocity(b2Vec2_zero);
-  _solverBody->SetAngularVelocity(0);
+  Halt(*_solverBody);
   _isJustPlaced = true;
   MarkMassStale();
   for (Joint* joint : _joints) joint->Invalidate();
+}
+
+void Body::Freeze() {
+  SetKinematic(true);
+  if (_solverBody) Halt(*_solverBody);
 }
 
 bool Body::IsSleeping() const { return !_solverBody || !_solverBody->IsAwake(); }

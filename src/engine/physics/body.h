@@ -33,6 +33,8 @@ class Body : public Component {
   /// A kinematic body pushes others but is moved only by code.
   bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic);
+  /// Makes it kinematic, and stops it if it was so already.
+  void Freeze();
   bool IsSleeping() const;
 
   /// The pose after the last step, not the interpolated one.

@@ -1,5 +1,6 @@
 #include "engine/runtime/components.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 void RegisterComponents(ComponentTypes& types) {
   types.Add<Camera, GridRenderer, ParticleSystem, ShapeRenderer, SpriteRenderer>();
+  types.Add<ClipPlayer>();
   types.Add<Body, Collider, FixedJoint, HingeJoint>();
   types.Add<AudioSource>();
   RegisterWidgets(types);

@@ -76,6 +76,11 @@ Node* Node::FindPath(std::string_view path) {
   return node;
 }
 
+Node* Node::FindBelow(std::string_view path) {
+  Node* node = FindPath(path);
+  return node && node != this && node->IsBelow(*this) ? node : nullptr;
+}
+
 Node* Node::Find(std::string_view name, Search search) {
   if (search == Search::Active && !_isActiveSelf) return nullptr;
   if (_name == name) return this;

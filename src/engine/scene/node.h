@@ -64,6 +64,8 @@ class Node final : public Object {
   bool IsBelow(const Node& ancestor) const;
   /// Follows a path of child names such as "a/b"; ".." goes up.
   Node* FindPath(std::string_view path);
+  /// The same for a path from outside the program, which must not lead up or to this node itself.
+  Node* FindBelow(std::string_view path);
   /// The first node of that name, depth first, starting with this one.
   Node* Find(std::string_view name, Search search = Search::All);
   /// Calls `visit` with this node and all below it, parents first. It must not change the tree.

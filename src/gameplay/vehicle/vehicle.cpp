@@ -41,6 +41,8 @@ void Vehicle::Awake() {
   _poses = DollPose::LoadAll(GetNode().BaseName());
   for (VehiclePart* part : GetNode().GetComponentsInChildren<VehiclePart>()) {
     part->SetVehicle(this);
+    // Recorded against a tumbling chassis, a part that lies far off would swing wide between the keys of a replay.
+    part->GetNode().SetParent(&GetNode());
     _parts.emplace_back(part);
   }
 }
