@@ -3,16 +3,31 @@
 #include "gameplay/audio/engine_audio.h"
 #include "gameplay/audio/hit_audio.h"
 #include "gameplay/audio/music_manager.h"
+#include "gameplay/background/color_listeners.h"
+#include "gameplay/background/parallax.h"
+#include "gameplay/background/parallax_back_generator.h"
 #include "gameplay/doll/doll.h"
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/doll/pose_hold.h"
 #include "gameplay/effects/particles_manager.h"
+#include "gameplay/forces/bouncy.h"
 #include "gameplay/forces/dont_go_through_things.h"
+#include "gameplay/forces/speed_boost.h"
+#include "gameplay/forces/wind.h"
+#include "gameplay/hazards/angular_velocity.h"
+#include "gameplay/hazards/arrows_launcher.h"
+#include "gameplay/hazards/bomb.h"
+#include "gameplay/hazards/bow_turrel.h"
+#include "gameplay/hazards/pendulum.h"
+#include "gameplay/hazards/piston.h"
+#include "gameplay/hazards/saw.h"
 #include "gameplay/vehicle/center_of_mass_setter.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "gameplay/vehicle/vehicle_replay_elements.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
 #include "gameplay/world/ground.h"
+#include "gameplay/world/prop.h"
+#include "gameplay/world/spawner.h"
 
 namespace gameplay {
 
@@ -21,6 +36,9 @@ void RegisterComponents(engine::ComponentTypes& types) {
   types.Add<Doll, DollPart, PoseHold, DontGoThroughThings>();
   types.Add<CenterOfMassSetter, Vehicle, VehiclePart, VehicleWheel>();
   types.Add<Ground, GroundDedector, ParticleElement, ParticlesManager>();
+  types.Add<AngularVelocity, Arrow, ArrowsLauncher, Bomb, BowTurrel, Pendulum, Piston, Saw>();
+  types.Add<Bouncy, Prop, Spawner, SpeedBoost, Wind>();
+  types.Add<BackGroundColorListener, GroundColorListener, Parallax, ParallaxBackGenerator>();
   types.Add<EngineAudio, HitAudio, MusicManager, RandomAudio, TimeScaleDependedAudio>();
 }
 

@@ -12,8 +12,6 @@ using data::App;
 using engine::Color;
 using LevelPaint = test::RunTest<app::GameRun>;
 
-class Bouncy : public engine::Component {};
-
 Color ColorOf(std::string_view node) {
   return engine::Scenes::FindNode(node)->RequireComponent<engine::Renderer>().GetColor();
 }
@@ -23,9 +21,8 @@ TEST_F(LevelPaint, ReachesCameraFloorGroundAndDustButNotPadsOrScenery) {
   test::Spawn(R"({"name": "Floor", "ShapeRenderer": {}})");
   engine::Template::Load("Effects/Particles").Instantiate();
   engine::Node& level = test::Spawn(R"({"children": [{"name": "step", "ShapeRenderer": {}, "Ground": {}},
-                                                     {"name": "pad", "ShapeRenderer": {}, "Ground": {}},
+                                                     {"name": "pad", "ShapeRenderer": {}, "Ground": {}, "Bouncy": {}},
                                                      {"name": "sign", "ShapeRenderer": {}}]})");
-  level.Find("pad")->AddComponent<Bouncy>();
   const float dustAlpha = ColorOf("Dust").a;
   const Color ground{0.125f, 0.25f, 0.5f};
   App::SetGroundColor(ground);

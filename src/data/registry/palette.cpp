@@ -18,8 +18,10 @@ const Palette::Colors Palette::kGround = {
     Color::FromBytes(100, 75, 50),   Color::FromBytes(100, 100, 75), Color::FromBytes(75, 100, 75),
 };
 
+Color Palette::At(const Colors& colors, int storedIndex) { return colors[std::clamp(storedIndex, 0, kSize - 1)]; }
+
 Color Palette::Read(int storedIndex) {
-  Set(_current == engine::kTransparent ? _colors[std::clamp(storedIndex, 0, kSize - 1)] : _current);
+  Set(_current == engine::kTransparent ? At(_colors, storedIndex) : _current);
   return _current;
 }
 

@@ -18,6 +18,9 @@ class Palette {
   static const Colors kBackGround;
   static const Colors kGround;
 
+  /// A stored index that is out of range gives the nearest colour.
+  static engine::Color At(const Colors& colors, int storedIndex);
+
   explicit Palette(const Colors& colors) : _colors(colors) {}
 
   /// The colour in use, which is the one at `storedIndex` until another is set. Every read raises `OnChanged`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -18,6 +19,8 @@ class RandomStream {
   float Value() { return float(Bits() >> 40) / float(1 << 24); }
   /// Between `min` and `max`.
   float Range(float min, float max) { return min + (max - min) * Value(); }
+  /// A point in a box of that size about the origin; x is drawn first.
+  glm::vec2 InBox(glm::vec2 size) { return {Range(-size.x, size.x) / 2, Range(-size.y, size.y) / 2}; }
   /// In [min, end); `min` when that is empty.
   int Integer(int min, int end);
 

@@ -64,6 +64,7 @@ void Body::Describe(Fields& fields) {
   fields.Add("kinematic", _isKinematic);
   fields.Add("freezeRotation", _freezeRotation);
   fields.Add("bullet", _isBullet);
+  fields.Add("startsAsleep", _startsAsleep);
 }
 
 void Body::OnEnable() {
@@ -74,6 +75,7 @@ void Body::OnEnable() {
   definition.gravityScale = Bounded(_gravityScale, -100, 100);
   definition.fixedRotation = _freezeRotation;
   definition.bullet = _isBullet;
+  definition.awake = !_startsAsleep;
   _solverBody = World().Solver().CreateBody(&definition);
   _previous = _current = _shown = {};
   _isJustPlaced = true;
@@ -203,7 +205,7 @@ void Body::FollowNode() {
   const Pose pose{GetNode().Position2(), GetNode().Angle()};
   if (pose == _shown || !IsUsablePoint(pose.position) || !IsUsable(pose.angle)) return;
   _solverBody->SetTransform(ToSolver(pose.position), Radians(pose.angle));
-  _solverBody->SetAwake(true);
+  if (!_startsAsleep || !_isJustPlaced) _solverBody->SetAwake(true);
   _previous = _current = _shown = SolverPose();
   _isJustPlaced = true;
   for (Joint* joint : _joints) joint->Invalidate();

@@ -93,7 +93,8 @@ class Body : public Component {
   std::optional<glm::vec2> _centerOfMass;
   bool _isKinematic = false;
   bool _freezeRotation = false;
-  bool _isBullet = false;  ///< Cannot pass through other moving bodies either.
+  bool _isBullet = false;      ///< Cannot pass through other moving bodies either.
+  bool _startsAsleep = false;  ///< It stays where it is first put, at no cost, until something touches or pushes it.
 
   b2Body* _solverBody = nullptr;
   std::vector<Collider*> _colliders;

@@ -73,7 +73,7 @@ void ParticleSystem::Emit(int count) {
   for (count = std::min(count, _maxParticles - ParticleCount()); count > 0; --count) {
     const glm::vec2 heading = Direction(GetNode().Angle() + 90 + _direction + centred(_spread));
     IncludeInBounds(
-        _particles.emplace_back(Particle{.position = GetNode().ToWorld().Point({centred(_zone.x), centred(_zone.y)}),
+        _particles.emplace_back(Particle{.position = GetNode().ToWorld().Point(random.InBox(_zone)),
                                          .velocity = heading * varied(startSpeed, _speedVariation),
                                          .size = varied(startSize, _sizeVariation),
                                          .angle = _spin == 0 ? 0 : centred(360),

@@ -2,12 +2,14 @@
 
 #include "engine/physics/collider.h"
 #include "gameplay/effects/effect.h"
+#include "gameplay/hazards/bomb.h"
 #include "replay/recorder/record_event.h"
 
 namespace gameplay {
 namespace {
 
 constexpr size_t kMostDustPoints = 3;
+constexpr float kBombDustShare = 0.1f;  ///< More would hide the blast.
 
 }  // namespace
 
@@ -23,6 +25,7 @@ void Ground::OnCollisionEnter(const engine::Collision& hit) {
   if (speed < _minForceToParticle) return;
 
   Effect dust{.strength = speed * (hit.body->Mass() * 0.75f + 1) / 200};
+  if (hit.collider.Find<Bomb>()) dust.strength *= kBombDustShare;
   for (size_t i = 0; i < std::min(hit.contacts.size(), kMostDustPoints); ++i) {
     dust.points.emplace_back(hit.contacts[i].point, 0);
   }

@@ -1,10 +1,9 @@
 #include "gameplay/world/level_paint.h"
 
-#include <algorithm>
-
 #include "engine/render/particle_system.h"
 #include "gameplay/effects/particles_manager.h"
-#include "gameplay/world/ground.h"
+#include "gameplay/forces/bouncy.h"
+#include "gameplay/hazards/piston.h"
 
 namespace gameplay {
 namespace {
@@ -12,9 +11,7 @@ namespace {
 constexpr float kDustShade = 2;
 
 bool KeepsItsOwnColor(const engine::Node& piece) {
-  return std::ranges::any_of(piece.Components(), [](const auto& component) {
-    return component->GetType().name == "Bouncy" || component->GetType().name == "Piston";
-  });
+  return piece.GetComponent<Bouncy>() || piece.GetComponent<Piston>();
 }
 
 }  // namespace

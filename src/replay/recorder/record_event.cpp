@@ -2,6 +2,7 @@
 
 #include "engine/core/slot.h"
 #include "engine/scene/component.h"
+#include "replay/recorder/replay_manager.h"
 
 namespace replay {
 
@@ -10,5 +11,12 @@ void RecordEvent(const engine::Component& sender, std::string_view method, const
 }
 
 EventSent& OnEventSent() { return engine::Slot<EventSent>(); }
+
+float RecordTime() {
+  const ReplayManager* recorder = ReplayManager::Current();
+  return recorder && recorder->IsRecording() ? recorder->RecordTime() : 0;
+}
+
+bool IsReplayScene() { return ReplayManager::Current() && ReplayManager::Current()->Replay(); }
 
 }  // namespace replay

@@ -1,0 +1,47 @@
+#include "gameplay/hazards/arrows_launcher.h"
+
+#include "engine/core/random.h"
+#include "gameplay/doll/doll_part.h"
+#include "gameplay/ride/ride_context.h"
+#include "replay/recorder/record_event.h"
+
+namespace gameplay {
+
+void ArrowsLauncher::Describe(engine::Fields& fields) {
+  fields.Add("arrow", _arrow);
+  fields.Add("arrowsCount", _arrowsCount);
+  fields.Add("arrowsAngle", _arrowsAngle);
+  fields.Add("spawnZone", _spawnZone);
+  fields.Add("widthSpawn", _widthSpawn);
+  fields.Add("heightSpawn", _heightSpawn);
+  fields.Add("arrowsDelay", _arrowsDelay);
+}
+
+void ArrowsLauncher::Start() {
+  _zone = &RequireComponent<engine::Collider>();
+  _zone->SetTrigger(true);
+  _arrows = Arrow::Create(_arrow, _arrowsCount, &GetNode());
+  if (!RideContext::Current()) return;
+
+  const glm::vec2 zone = _spawnZone * glm::vec2(_widthSpawn, _heightSpawn);
+  for (Arrow* arrow : _arrows) {
+    arrow->GetNode().SetLocalPosition(engine::Random().InBox(zone));
+    arrow->GetNode().SetLocalAngle(_arrowsAngle);
+  }
+}
+
+void ArrowsLauncher::OnTriggerEnter(engine::Collider& other) {
+  // Several parts may enter in the same step.
+  if (!_zone->Enabled() || !other.Find<DollPart>() || replay::IsReplayScene()) return;
+  _zone->SetEnabled(false);
+  StartRoutine(Fire());
+}
+
+engine::Routine ArrowsLauncher::Fire() {
+  for (const engine::Ref<Arrow>& arrow : _arrows) {
+    co_await engine::Seconds(_arrowsDelay);
+    if (arrow) arrow->Shoot();
+  }
+}
+
+}  // namespace gameplay
