@@ -1,0 +1,39 @@
+#include "data/save/file_data.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/folders.h"
+#include "framework/utilities/date_time_converter.h"
+
+namespace data {
+
+std::filesystem::path FileData::PathOf(std::string_view fileName) {
+  return engine::Folders::Data() / fmt::format("{}.gd", fileName);
+}
+
+void FileData::Write(std::string_view fileName, const Transfer& write, const ErrorCallback& onError) {
+  try {
+    const Path path = PathOf(fileName);
+    const bool isOverwrite = engine::FileExists(path);
+    write(path);
+    const std::string when = isOverwrite ? " " + framework::DateTimeConverter::ToText(engine::DateTime::Now()) : "";
+    engine::Log("[FileData] Save Done: {}{}\n{}", fileName, when, path.string());
+  } catch (const std::exception& error) {
+    engine::LogException(error);
+    if (onError) onError(error);
+  }
+}
+
+void FileData::Read(std::string_view fileName, const Transfer& read) {
+  const Path path = PathOf(fileName);
+  if (!engine::FileExists(path)) {
+    engine::LogWarning("[LoadData] Error {} NOT found", fileName);
+  } else if (engine::Guarded({}, [&] { read(path); })) {
+    engine::Log("[LoadData] Done: {}", fileName);
+  } else {
+    engine::SetAside(path);
+  }
+}
+
+void FileData::Delete(std::string_view fileName) { engine::RemoveFile(PathOf(fileName)); }
+
+}  // namespace data
