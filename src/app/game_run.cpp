@@ -6,6 +6,7 @@
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
 #include "data/registry/starter_items.h"
+#include "data/save/data_manager.h"
 #include "editor/components.h"
 #include "framework/components.h"
 #include "framework/debug/version_info.h"
@@ -47,6 +48,8 @@ void ConnectLoading() {
 
 void ConnectData() {
   data::App::OnPaintLevel().Subscribe(nullptr, gameplay::PaintLevel);
+  data::DataManager::OnLoaded().Subscribe(
+      nullptr, [] { framework::VersionInfo::SetBuildNumber(data::DataManager::BundleVersion()); });
   data::GrantStarterItems();
 }
 

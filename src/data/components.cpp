@@ -1,9 +1,13 @@
 #include "data/components.h"
 
 #include "data/coins/soft_currency_manager.h"
+#include "data/save/data_manager.h"
 
 namespace data {
 
-void RegisterComponents(engine::ComponentTypes& types) { types.Add<SoftCurrencyManager>(); }
+void RegisterComponents(engine::ComponentTypes& types) {
+  types.Add<DataManager>();
+  types.Add<SoftCurrencyManager>();
+}
 
 }  // namespace data

@@ -15,7 +15,7 @@ class ResaveTest : public test::SceneTest {
 };
 
 TEST_F(ResaveTest, WritesEveryKindOfFileBackByteForByte) {
-  for (const char* sample : {"ride.add", "ride.rpl", "level.lvl", "progress.bak"}) {
+  for (const char* sample : {"ride.add", "ride.rpl", "level.lvl", "progress.bak", "save.gd"}) {
     engine::ReplaceFile(input, test::Sample(sample));
     ASSERT_TRUE(Resave(input, output)) << sample;
     EXPECT_TRUE(test::Contents(output) == test::Sample(sample)) << sample;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/backup/backup.h"
+#include "data/save/game_data.h"
 #include "engine/core/log.h"
 #include "framework/nrbf/nrbf.h"
 
@@ -23,10 +24,8 @@ constexpr FileKind KindOf() {
 }
 
 constexpr FileKind kFileKinds[] = {
-    KindOf<data::Backup>(),
-    KindOf<data::CustomLevel>(),
-    KindOf<data::DismountData>(),
-    KindOf<data::Replay>(),
+    KindOf<data::Backup>(),   KindOf<data::CustomLevel>(), KindOf<data::DismountData>(),
+    KindOf<data::GameData>(), KindOf<data::Replay>(),
 };
 
 engine::Bytes Rewrite(const engine::Bytes& stream) {

@@ -17,7 +17,8 @@ class FileData {
   /// A failure leaves the earlier file whole.
   template <class T>
   static void Save(std::string_view fileName, const T& data, const ErrorCallback& onError = {}) {
-    Write(fileName, [&](const Path& path) { framework::nrbf::WriteFile(path, data); }, onError);
+    Write(
+        fileName, [&](const Path& path) { framework::nrbf::WriteFile(path, data); }, onError);
   }
 
   /// Nothing if the file is missing or is no `T`. An unreadable file is set aside, out of the next save's way.

@@ -40,7 +40,9 @@ void Count(T& stored, T value, std::string_view title) {
 }  // namespace
 
 UserDataBase::VIPChangedDelegate& UserDataBase::OnVIPChanged() { return engine::Slot<Events>().vip; }
-UserDataBase::RemovedAdsChangedDelegate& UserDataBase::OnRemovedAdsChanged() { return engine::Slot<Events>().removedAds; }
+UserDataBase::RemovedAdsChangedDelegate& UserDataBase::OnRemovedAdsChanged() {
+  return engine::Slot<Events>().removedAds;
+}
 UserDataBase::DataChangedDelegate& UserDataBase::OnSoftCurrencyChanged() { return engine::Slot<Events>().softCurrency; }
 UserDataBase::DataChangedDelegate& UserDataBase::OnHardCurrencyChanged() { return engine::Slot<Events>().hardCurrency; }
 
