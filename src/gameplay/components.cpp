@@ -9,7 +9,10 @@
 #include "gameplay/doll/doll.h"
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/doll/pose_hold.h"
+#include "gameplay/effects/fire_works.h"
 #include "gameplay/effects/particles_manager.h"
+#include "gameplay/end_screen/coin_offer.h"
+#include "gameplay/end_screen/end_screen.h"
 #include "gameplay/forces/bouncy.h"
 #include "gameplay/forces/dont_go_through_things.h"
 #include "gameplay/forces/speed_boost.h"
@@ -21,6 +24,14 @@
 #include "gameplay/hazards/pendulum.h"
 #include "gameplay/hazards/piston.h"
 #include "gameplay/hazards/saw.h"
+#include "gameplay/level/prop_placeholder.h"
+#include "gameplay/ride/game.h"
+#include "gameplay/ride/ride_controls.h"
+#include "gameplay/ride/ride_finish.h"
+#include "gameplay/score/goal_panel.h"
+#include "gameplay/score/indicator.h"
+#include "gameplay/score/score_element.h"
+#include "gameplay/score/score_replay_element.h"
 #include "gameplay/vehicle/center_of_mass_setter.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "gameplay/vehicle/vehicle_replay_elements.h"
@@ -32,6 +43,9 @@
 namespace gameplay {
 
 void RegisterComponents(engine::ComponentTypes& types) {
+  types.Add<Game, RideControls, RideFinish, RideHud, RideStage, PowerBar, FireWorks>();
+  types.Add<CameraFollow, Level, PropPlaceholder>();
+  types.Add<CoinOffer, EndScreen, GoalPanel, Indicator, ScoreElement, ScorePanel, ScoreReplayElement>();
   types.Add<VehicleReplayElement, VehicleWheelReplayElement>();
   types.Add<Doll, DollPart, PoseHold, DontGoThroughThings>();
   types.Add<CenterOfMassSetter, Vehicle, VehiclePart, VehicleWheel>();

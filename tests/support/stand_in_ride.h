@@ -17,6 +17,7 @@ class StandInRide : public gameplay::RideContext {
   void AddScore(int amount, gameplay::ScoreType type, std::string_view, bool) override { scores[type] += amount; }
   const data::Goal* CurrentGoal() const override { return goal ? &*goal : nullptr; }
   engine::Node* Target() const override { return target; }
+  bool HasVehicle() const override { return false; }
 
   std::map<gameplay::ScoreType, int> scores;
   std::optional<data::Goal> goal;

@@ -7,6 +7,7 @@
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
 #include "pilot/resave.h"
+#include "pilot/ride.h"
 #include "pilot/script.h"
 
 namespace pilot {
@@ -24,6 +25,25 @@ Action Script(CLI::App& command) {
     Pilot pilot(options);
     RunScript(pilot, path == "-" ? std::cin : script, std::cout);
     pilot.Quit();
+  };
+}
+
+Action RideOnce(CLI::App& command) {
+  const auto plan = std::make_shared<RidePlan>();
+  command.add_option("--level", plan->level)->required();
+  command.add_option("--vehicle", plan->vehicle, "Default: none");
+  command.add_option("--doll", plan->doll, "Default: the first");
+  command.add_option("--pose", plan->pose, "From 0");
+  command.add_option("--power", plan->power, "Default: 1")->check(CLI::Range(0.0, 1.0));
+  command.add_option("--props", plan->props, "For each placeholder in turn, separated by commas")->delimiter(',');
+  command.add_option("--sheet", plan->sheet, "A PNG to write, with twelve moments of the ride");
+  return [plan](const Options& options) { std::cout << Ride(options, *plan).Dump() << std::endl; };
+}
+
+Action List(CLI::App&) {
+  return [](const Options& options) {
+    const Pilot pilot(options);
+    std::cout << ListContent().Dump() << std::endl;
   };
 }
 
@@ -56,6 +76,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"script", "Start at the splash and follow a script", Script},
+    {"ride", "One ride in the game scene, with anything, owned or not", RideOnce},
+    {"list", "The levels, vehicles, characters and props", List},
     {"monkey", "Random taps, holds, drags, keys and text", Monkey},
     {"resave", "Read one of the game's MS-NRBF files into its records and write them again", ResaveFile},
 };

@@ -151,9 +151,7 @@ engine::Picture Pilot::Shot() {
   return engine::Drawing::CaptureScreen();
 }
 
-void Pilot::Shot(const std::filesystem::path& file) {
-  engine::ReplaceFile(std::filesystem::absolute(file), Shot().EncodePng());
-}
+void Pilot::Shot(const std::filesystem::path& file) { WritePng(Shot(), file); }
 
 engine::Value Pilot::State() const {
   return engine::Value::Members{{"scene", engine::Scenes::ActiveName()},
@@ -169,6 +167,10 @@ int Pilot::Errors() const { return _earlierErrors + engine::Slot<engine::LogStre
 
 void Pilot::Fail(std::string_view reason) const {
   throw Failure(fmt::format("{}; on screen: {}", reason, State().Dump()));
+}
+
+void WritePng(const engine::Picture& picture, const std::filesystem::path& file) {
+  engine::ReplaceFile(std::filesystem::absolute(file), picture.EncodePng());
 }
 
 }  // namespace pilot

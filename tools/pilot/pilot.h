@@ -35,6 +35,9 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Throws if it cannot.
+void WritePng(const engine::Picture& picture, const std::filesystem::path& file);
+
 /// Plays the whole game without a window, in simulated time, through the same input as a player's.
 ///
 /// A target is a visible caption, in any letter case, or the name of a node that answers the pointer.

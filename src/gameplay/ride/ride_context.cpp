@@ -13,6 +13,7 @@ const data::Goal* GoalOfType(data::GoalType type) {
 }
 
 void AdvanceGoal(data::GoalType type, float amount) {
+  if (const RideContext* ride = RideContext::Current()) ride->Achieved.Raise(type);
   if (GoalOfType(type)) data::App::UserData().GoalValue.Add(amount);
 }
 

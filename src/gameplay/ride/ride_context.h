@@ -21,9 +21,12 @@ class RideContext : public engine::Component {
   virtual const data::Goal* CurrentGoal() const = 0;
   /// The part of the figure that the camera follows and turrets aim at.
   virtual engine::Node* Target() const = 0;
+  virtual bool HasVehicle() const = 0;
 
   /// Raised at launch.
   engine::Event<> StartDismount;
+  /// Raised for everything that a goal of that type would count, whatever the goal is.
+  engine::Event<data::GoalType> Achieved;
 };
 
 /// The live ride's goal, if it is of that type.

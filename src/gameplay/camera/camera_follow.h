@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace gameplay {
+
+/// Follows a target with its node's camera, and zooms out the further the target runs ahead.
+class CameraFollow : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void Awake() override;
+  void Update() override;
+
+  engine::Camera& GetCamera() const { return *_camera; }
+  bool IsFollowTarget() const { return _isFollowTarget; }
+  void SetFollowTarget(bool follow) { _isFollowTarget = follow; }
+  engine::Node* Target() const { return _target; }
+  void SetTarget(engine::Node* target) { _target = target; }
+  float OrthoSize() const { return _camera->OrthographicSize(); }
+  void SetOrthoSize(float size) { _camera->SetOrthographicSize(size); }
+
+  void SetPositionToTarget();
+  /// `strength`, in world units, dies away over `duration`. Of several shakes at once the last one counts.
+  void Shake(float duration, float strength) { StartRoutine(Shaking(duration, strength)); }
+
+ private:
+  engine::Routine Shaking(float duration, float strength);
+
+  engine::Ref<engine::Node> _target;
+  bool _isFollowTarget = true;
+  float _time = 1;     ///< Seconds over which position and size catch up.
+  float _zoom = 0.1f;  ///< Per unit of distance to the target, depth included.
+
+  engine::Ref<engine::Camera> _camera;
+  float _originOrtho = 0;
+  glm::vec2 _velocity{0};
+  float _orthoVelocity = 0;
+  float _shakeStrength = 0;
+};
+
+}  // namespace gameplay

@@ -1,0 +1,60 @@
+#include "gameplay/end_screen/coin_offer.h"
+
+#include <fmt/core.h>
+
+#include "data/coins/soft_currency_manager.h"
+#include "engine/animation/tween.h"
+#include "framework/localisation/sl.h"
+
+namespace gameplay {
+namespace {
+
+using data::SoftCurrencyManager;
+
+constexpr float kButtonDelay = 2.5f;
+
+}  // namespace
+
+int CoinOffer::RewardFor(int score) { return std::clamp(engine::RoundToInt(float(score) * 0.05f), 25, 1000); }
+
+int CoinOffer::MultiplierFor(int reward) { return std::clamp(2 * (250 / reward), 2, 10); }
+
+void CoinOffer::Describe(engine::Fields& fields) {
+  fields.Add("scaleCoinButton", _scaleCoinButton);
+  fields.Add("scaleCoinNoThanksButton", _scaleCoinNoThanksButton);
+  fields.Add("scaleCoinTitleValue", _scaleCoinTitleValue);
+  fields.Add("scaleCoinButtonValue", _scaleCoinButtonValue);
+}
+
+void CoinOffer::Awake() {
+  _scaleCoinButton->GetNode().SetActive(false);
+  _scaleCoinNoThanksButton->GetNode().SetActive(false);
+  _scaleCoinButton->onClick.Subscribe(this, &CoinOffer::WatchVideo);
+  _scaleCoinNoThanksButton->onClick.Subscribe(this, [this] {
+    SoftCurrencyManager::Add(_rewardValue, &_scaleCoinNoThanksButton->GetNode());
+    Close(/*tookPlainCoins=*/true);
+  });
+}
+
+void CoinOffer::Open(int score, std::string placement) {
+  GetNode().SetActive(true);
+  _placement = std::move(placement);
+  _rewardValue = RewardFor(score);
+  _scaleValue = MultiplierFor(_rewardValue);
+  _scaleCoinTitleValue->SetText(framework::Sl::Format("X{0} COIN EARNED", _scaleValue));
+  _scaleCoinButtonValue->SetText(fmt::format("+{}", _scaleValue * _rewardValue));
+  engine::CallAfter(this, kButtonDelay, [this] { _scaleCoinButton->GetNode().SetActive(true); }).Unscaled();
+  engine::CallAfter(this, 2 * kButtonDelay, [this] { _scaleCoinNoThanksButton->GetNode().SetActive(true); }).Unscaled();
+}
+
+void CoinOffer::WatchVideo() {
+  // WIRE
+}
+
+void CoinOffer::Close(bool tookPlainCoins) {
+  _rewardValue = 0;
+  GetNode().SetActive(false);
+  Taken.Raise(tookPlainCoins);
+}
+
+}  // namespace gameplay

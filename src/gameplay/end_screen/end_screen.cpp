@@ -1,0 +1,106 @@
+#include "gameplay/end_screen/end_screen.h"
+
+#include "data/coins/soft_currency_manager.h"
+#include "data/registry/app.h"
+#include "engine/animation/tween.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/loading/loading.h"
+#include "framework/localisation/sl.h"
+#include "gameplay/end_screen/coin_offer.h"
+#include "gameplay/ride/ride_analytics.h"
+#include "gameplay/ride/ride_selection.h"
+#include "gameplay/score/goal_panel.h"
+#include "gameplay/score/indicator.h"
+#include "gameplay/score/score_panel.h"
+
+namespace gameplay {
+namespace {
+
+using data::App;
+using framework::Loading;
+
+constexpr glm::vec2 kCustomStatsShift{0, 75};  ///< Into the room of the goal banner.
+constexpr float kAdDelay = 0.25f;
+constexpr float kAfterAnyPause = 0.05f;  ///< Game time, which stands still while an ad is on screen.
+
+}  // namespace
+
+void EndScreen::Describe(engine::Fields& fields) {
+  fields.Add("anim", _anim);
+  fields.Add("goalPanel", _goalPanel);
+  fields.Add("coinOffer", _coinOffer);
+  fields.Add("statsGroup", _statsGroup);
+  fields.Add("buttonsGroup", _buttonsGroup);
+  fields.Add("restartButton", _restartButton);
+  fields.Add("menuButton", _menuButton);
+  fields.Add("editorButton", _editorButton);
+  fields.Add("levelsIndicator", _levelsIndicator);
+  fields.Add("statsTexts", _statsTexts);
+}
+
+void EndScreen::Awake() {
+  _restartButton->onClick.Subscribe(this, [this] { Leave("restart_click", "Restart", "2_Game"); });
+  _menuButton->onClick.Subscribe(this, [this] {
+    RideSelection::Current().Clear();
+    Leave("menu_click", "Main", "1_Menu");
+  });
+  _editorButton->onClick.Subscribe(this, [] { Loading::Load("4_LevelEditor"); });
+  _coinOffer->Taken.Subscribe(this, &EndScreen::OnCoinsTaken);
+  data::SoftCurrencyManager::OnChanged().Subscribe(
+      this, [this] { _levelsIndicator->SetValue(App::GetAvailableLevelsCount()); });
+}
+
+void EndScreen::Show(const RideResult& result, float delay) {
+  _result = result;
+  if (result.currentGoalCompleted) _owedGoalReward = result.currentGoal->Reward;
+  _anim->SetTimeDelayIn(delay);
+  _anim->Show([this] { CaculateResult(); },
+              [this] { engine::CallAfter(this, kAdDelay, [this] { RequestAds(); }).Unscaled(); });
+}
+
+void EndScreen::CaculateResult() {
+  if (_result.customLevel) {
+    _statsTexts.SetCoins("--");
+    _statsGroup->SetAnchoredPosition(_statsGroup->AnchoredPosition() + kCustomStatsShift);
+  } else {
+    _coinOffer->Open(_result.scorePanel->Score(), GetNode().Name());
+    _statsTexts.SetCoins(std::to_string(_coinOffer->RewardValue()));
+  }
+  _buttonsGroup->SetActive(_result.customLevel);
+  _editorButton->GetNode().SetActive(_result.customLevel);
+  _levelsIndicator->SetValue(App::GetAvailableLevelsCount());
+  _statsTexts.Fill(_result);
+}
+
+void EndScreen::RequestAds() {
+  const auto onAnswer = [this] {
+    // An ad that is shown answers twice.
+    if (!std::exchange(_isAdAnswered, true)) engine::CallAfter(this, kAfterAnyPause, [this] { CaculateStars(); });
+  };
+  onAnswer();  // WIRE
+}
+
+void EndScreen::CaculateStars() {
+  const data::Goal* goal = _result.currentGoal;
+  if (!goal) return;
+  if (!_result.currentGoalCompleted)
+    return _goalPanel->Show(goal, goal->Description + " : " + goal->GetAmountDescription());
+
+  _goalPanel->ShowAndHide(
+      0.25f, 1, goal, _result.newGoal ? goal->Description : framework::Sl::GetValue("GoalsCompleted"),
+      [this] { PayGoalReward(&_goalPanel->RewardNode()); }, [this] { _goalPanel->Show(_result.newGoal); });
+}
+
+void EndScreen::PayGoalReward(engine::Node* from) {
+  if (_owedGoalReward > 0) data::SoftCurrencyManager::Add(std::exchange(_owedGoalReward, 0), from);
+}
+
+void EndScreen::OnCoinsTaken(bool) { _buttonsGroup->SetActive(true); }
+
+void EndScreen::Leave(const std::string& action, const std::string& state, std::string scene) {
+  LogLevelEvent(action, *_result.level);
+  LogLevelEvent(state, *_result.level);
+  Loading::Load(std::move(scene));
+}
+
+}  // namespace gameplay

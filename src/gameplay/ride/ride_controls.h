@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gameplay {
+
+class Game;
+
+/// Answers the buttons that launch, drive, pause and leave a ride, and runs the props mode.
+class RideControls : public engine::Component {
+ public:
+  void Start() override;
+
+ private:
+  void WirePlayButton();
+  void WirePedals();
+  void OnPlayClick();
+  void Charge();
+  void AbandonCharge();
+  void Drive(float input) const;
+  void EnterPropsMode();
+  void LeavePropsMode();
+  void ShowPauseDialog() const;
+
+  engine::Ref<Game> _game;
+};
+
+}  // namespace gameplay
