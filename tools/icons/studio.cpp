@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/doll/doll.h"
 #include "gameplay/doll/doll_pose.h"
+#include "gameplay/level/level.h"
 #include "icons/sticker.h"
 
 namespace icons {
@@ -22,7 +23,7 @@ constexpr int kOversampling = 3;
 constexpr int kBorder = 4;  ///< In pixels of the icon.
 constexpr engine::Color kBorderColor = engine::Color::FromBytes(238, 242, 246);
 constexpr Rect kStage{{-20, -20}, {20, 20}};  ///< No item reaches beyond it.
-constexpr Rect kLevelView{{-10, -70}, {120, 10}};
+constexpr Rect kStartView{{0, -4}, {0, 9}};   ///< About that of the game, which the background is made for.
 constexpr int kStageResolution = 1000;
 constexpr size_t kRunningPose = 1;
 constexpr int kWarmUpFrames = 60;  ///< For steam and airflow to show.
@@ -90,10 +91,14 @@ Picture ShootLevel(std::string_view path) {
   const int colors = std::accumulate(path.begin(), path.end(), 0) % data::Palette::kSize;
   data::App::UserData().BackGroundColor.Set(colors);
   data::App::UserData().GroundColor.Set(colors);
-  engine::Node& level = studio.Place(path);
-  data::App::SetLevelColors(&studio.GetCamera(), &level);
+  auto& level = studio.Place(path).RequireComponent<gameplay::Level>();
+  level.SetPropPlaceholdersVisibility(false);
+  data::App::SetLevelColors(&studio.GetCamera(), &level.GetNode());
+  studio.Frame(kStartView, kLevelSize);
+  studio.Wait(1);
 
-  studio.Frame(ChosenView(level).value_or(kLevelView), kLevelSize);
+  const Rect propsView = Rect::FromCenter(level.CameraPropsPosition(), {0, 2 * level.CameraPropsOrtho()});
+  studio.Frame(ChosenView(level.GetNode()).value_or(propsView), kLevelSize);
   studio.Wait(kWarmUpFrames);
   return studio.GetCamera().Render(kLevelSize * kOversampling).Scaled(kLevelSize);
 }

@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/camera/camera_follow.h"
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/ride/ride_context.h"
 #include "replay/recorder/replay_manager.h"
@@ -22,6 +24,8 @@ constexpr float kChainShare = 0.4f;  ///< Of the force, to be held against anoth
 constexpr float kLeastChainDelay = 0.08f;
 constexpr float kMostChainDelay = 0.12f;
 constexpr float kDamagePerForce = 0.5f;
+constexpr float kShakeTimePerBlowTime = 4;
+constexpr float kShakePerForce = 0.0015f;
 
 }  // namespace
 
@@ -94,6 +98,9 @@ void Bomb::Vanish() {
 void Bomb::ShowBlast() {
   if (_blowParticles) _blowParticles->Play();
   if (_sound) _sound->Play();
+  if (auto* camera = engine::Scenes::FindComponent<CameraFollow>()) {
+    camera->Shake(_blowTime * kShakeTimePerBlowTime, _cameraShake * _blowForce * kShakePerForce);
+  }
 }
 
 engine::Routine Bomb::Blast(glm::vec2 center) {
