@@ -96,11 +96,12 @@ TEST_F(Scenery, FarLayersAreSmallPaleAndCloseTogetherInThePlayersChoice) {
   App::UserData().BackGroundColor.Set(3);
   App::UserData().ParallaxElement.Set(4);
   const Node& sky = Spawn(R"({"ParallaxBackGenerator": {"layer": "Parts/Level/BackgroundLayer", "min": 0.9}})");
+  const Node& plain = Template::Load("Parts/Level/BackgroundLayer").Prototype();
   ASSERT_EQ(sky.Children().size(), 100);
   for (const Node* layer : sky.Children()) {
     const auto& renderer = layer->RequireComponent<engine::SpriteRenderer>();
     EXPECT_TRUE((engine::Rect{{0, 0}, {2.8f, 2.8f}}.Contains(layer->Position2())));
-    EXPECT_NEAR(layer->LocalScale().x, 4 * 0.49f, 1e-4f);
+    EXPECT_NEAR(layer->LocalScale().x, plain.LocalScale().x * 0.49f, 1e-4f);
     EXPECT_NEAR(renderer.GetColor().r, App::BackGroundColors()[3].r * 0.95f, 1e-4f);
     EXPECT_EQ(renderer.GetSprite().Path(), "ParallaxElements/4");
   }
