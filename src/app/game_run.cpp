@@ -1,6 +1,7 @@
 #include "app/game_run.h"
 
 #include "ads/components.h"
+#include "app/service_wiring.h"
 #include "app/version.h"
 #include "data/components.h"
 #include "data/registry/app.h"
@@ -8,6 +9,8 @@
 #include "data/registry/starter_items.h"
 #include "data/save/data_manager.h"
 #include "editor/components.h"
+#include "engine/assets/template.h"
+#include "engine/scene/scenes.h"
 #include "framework/components.h"
 #include "framework/debug/version_info.h"
 #include "framework/loading/loading.h"
@@ -60,6 +63,12 @@ GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(op
   framework::VersionInfo::SetApplicationVersion(std::string(Version()));
   ConnectLoading();
   ConnectData();
+  ConnectServices();
+}
+
+void GameRun::Launch(std::string_view scene) {
+  engine::Scenes::KeepAcrossLoads(engine::Template::Load("Managers").Instantiate());
+  engine::Scenes::Load(scene);
 }
 
 }  // namespace app

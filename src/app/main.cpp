@@ -39,7 +39,7 @@ int main(int argc, char** argv) try {
   engine::RequireDisplay();
   app::GameRun game(options);
   engine::Window window(game, settings);
-  engine::Scenes::Load(0);
+  game.Launch(engine::Scenes::NameAt(0));
   window.RunUntilQuit();
   return EXIT_SUCCESS;
 } catch (const engine::NoDisplayError& error) {

@@ -47,7 +47,7 @@ void Pilot::Launch() {
   if (!_options.assets.empty()) engine::Resources::AddRoot(_options.assets);
   if (_options.prepare) _options.prepare();
   const std::string scene = _options.scene.empty() ? engine::Scenes::NameAt(0) : _options.scene;
-  engine::Scenes::Load(scene);
+  _run->Launch(scene);
   Frames(1);
   if (engine::Scenes::ActiveName() != scene) Fail(fmt::format("the scene \"{}\" did not load", scene));
 }

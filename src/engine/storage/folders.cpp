@@ -44,6 +44,8 @@ void Folders::Open(const fs::path& home, std::string_view applicationId) {
   if (error) LogError("Cannot create {}: {}", layout.data.string(), error.message());
 }
 
+bool Folders::IsOpen() { return !Slot<Layout>().home.empty(); }
+
 const fs::path& Folders::Home() { return OpenedLayout().home; }
 
 const fs::path& Folders::Data() { return OpenedLayout().data; }

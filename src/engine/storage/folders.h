@@ -14,6 +14,9 @@ class Folders {
   /// Lays the folders out below `home`. If they cannot be made, that is logged and each later write fails by itself.
   static void Open(const std::filesystem::path& home, std::string_view applicationId);
 
+  /// False in a run that stores nothing, where asking for a folder throws.
+  static bool IsOpen();
+
   /// The root of everything that is written.
   static const std::filesystem::path& Home();
 
