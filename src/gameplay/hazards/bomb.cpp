@@ -53,10 +53,14 @@ void Bomb::Awake() {
   if (_sound) _sound->SetEnabled(data::App::UserData().Sound.Value());
 }
 
+void Bomb::Start() {
+  // Known beforehand, because the slider can skip the blast's event.
+  if (replay::IsReplayScene()) _blowTimeForReplay = replay::ReplayManager::Current()->TimeOf(GetNode(), "Blow");
+}
+
 void Bomb::Update() {
   if (_sound) _sound->SetPitch(engine::Time::Scale() * _pitch);
-  const replay::ReplayManager* player = _hasGoneOff ? replay::ReplayManager::Current() : nullptr;
-  if (player && player->IsPlaying() && player->ReplayTime() < _blowTimeForReplay) SetVisible(true);
+  if (replay::IsReplayScene()) SetVisible(replay::ReplayManager::Current()->ReplayTime() < _blowTimeForReplay);
 }
 
 void Bomb::OnCollisionEnter(const engine::Collision& hit) {

@@ -17,6 +17,7 @@ class Bomb : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnCollisionEnter(const engine::Collision& hit) override;
 

@@ -59,7 +59,7 @@ void RideHud::Show(RidePhase phase, bool hasVehicle, bool isManual) {
   SetVisible(accelerateButton, isInHand && isManual);
   SetVisible(stopButton, isInHand && isManual);
   SetVisible(playButton, (isInHand && !isManual) || isPlacing || phase == RidePhase::Thrown);
-  SetVisible(powerBar, phase != RidePhase::Settled);
+  SetVisible(powerBar, phase != RidePhase::Settled && !isPlacing);
   playButton->SetText(framework::Sl::GetValue(isPlacing ? "DONE" : phase >= RidePhase::Riding ? "RESET" : "START"));
 }
 

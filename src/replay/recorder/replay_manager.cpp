@@ -143,6 +143,14 @@ void ReplayManager::PlayEvent(int index) {
   }
 }
 
+float ReplayManager::TimeOf(const engine::Node& node, std::string_view methodName) const {
+  const std::string path = GetObjectPath(node);
+  for (const data::ReplayEvent& event : _replay->Events) {
+    if (event.MethodName == methodName && event.ObjectPath == path) return event.Time;
+  }
+  return std::numeric_limits<float>::infinity();
+}
+
 float ReplayManager::ReplayLength() const { return _animation ? _animation->Length() : 0; }
 
 float ReplayManager::ReplayTime() const { return _animation ? _animation->Time() : 0; }

@@ -45,6 +45,8 @@ class ReplayManager : public engine::Component, public data::ReplayFiles {
   void Stop();
   bool IsPlaying() const;
   void PlayEvent(int index);
+  /// When the replay first sends that event to `node`; infinity if it never does.
+  float TimeOf(const engine::Node& node, std::string_view methodName) const;
 
   float ReplayLength() const;
   float ReplayTime() const;

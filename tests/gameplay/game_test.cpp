@@ -1,0 +1,173 @@
+#include "engine/core/time.h"
+#include "framework/loading/loading.h"
+#include "gameplay/end_screen/coin_offer.h"
+#include "gameplay/ride/ride_selection.h"
+#include "gameplay/score/score_panel.h"
+#include "support/ride_test.h"
+
+namespace gameplay {
+namespace {
+
+using data::App;
+using data::StatisticsName;
+using engine::Time;
+using testing::Contains;
+using testing::Not;
+
+const pilot::RidePlan kCartRide{.level = "Simple Stairs", .vehicle = "Shop Cart"};
+
+class GameTest : public test::RideTest {
+ protected:
+  void RideToTheEnd() {
+    game->Hold(0.45, "START");
+    UntilPhase(RidePhase::Settled);
+  }
+  void UntilRestarted() {
+    game->Until("the overlay", [] { return framework::Loading::IsVisible(); });
+    game->Until("the new scene", [] { return !framework::Loading::IsVisible(); });
+  }
+  static float Distance() { return Ride().Target()->Position().x; }
+};
+
+TEST_F(GameTest, ARideIsPlayedFromTheButtonToItsCoins) {
+  Enter(kCartRide, [] { Player().GoalIndex.SetAndSave(int(App::Goals().size())); });
+  game->Hold(0.45, "START");
+  game->UntilText("!!! NEW RECORD !!!");
+  const int score = Ride().ScorePanel().Score();
+  EXPECT_THAT(score, testing::AllOf(testing::Ge(1000), testing::Le(9000)));
+  EXPECT_EQ(Player().GetLevelRecord("Simple Stairs"), score);
+  EXPECT_EQ(Player().GetStatistics(StatisticsName::StartsCount), 1);
+  int bones = 0;
+  for (const StatisticsName kind : {StatisticsName::BrokenHead, StatisticsName::BrokenSpine, StatisticsName::BrokenArms,
+                                    StatisticsName::BrokenLegs}) {
+    bones += Player().GetStatistics(kind);
+  }
+  EXPECT_GT(bones, 0);
+  EXPECT_EQ(Player().GetStatistics(StatisticsName::BrokenBones), bones);
+
+  game->Tap("No thanks");
+  EXPECT_EQ(Player().Coins.Value(), 100 + CoinOffer::RewardFor(score));
+  game->Tap("AGAIN");
+  UntilRestarted();
+  game->UntilText("BEST: " + std::to_string(score));
+  EXPECT_TRUE(Ride().HasVehicle());
+}
+
+TEST_F(GameTest, ALongerChargeGoesFurther) {
+  const auto distanceAfter = [this](double charge) {
+    Enter(kCartRide);
+    game->Hold(charge, "START");
+    game->Wait(1);
+    return Distance();
+  };
+  EXPECT_GT(distanceAfter(0.48), 2 * distanceAfter(0.25));
+}
+
+TEST_F(GameTest, LeavingTheButtonDropsTheCharge) {
+  Enter(kCartRide);
+  game->Press(game->Reach("START"));
+  game->Wait(0.3);
+  game->MoveTo({10, 300});
+  game->Release();
+  EXPECT_EQ(Ride().Phase(), RidePhase::Ready);
+  EXPECT_EQ(Ride().Hud().powerBar->Value(), 0);
+}
+
+TEST_F(GameTest, PosesWrapBothWaysAndAResetKeepsThem) {
+  Enter(kCartRide);
+  game->Tap("prevPoseButton");
+  const int last = int(Ride().Stage().Poses().size()) - 1;
+  EXPECT_EQ(RideSelection::Current().poseIndex, last);
+  game->Tap("START");
+  game->Tap("RESET");
+  UntilRestarted();
+  EXPECT_EQ(RideSelection::Current().poseIndex, last);
+  game->Tap("nextPoseButton");
+  EXPECT_EQ(RideSelection::Current().poseIndex, 0);
+}
+
+TEST_F(GameTest, PauseFreezesTheRideAndEscapeResumesIt) {
+  Enter(kCartRide);
+  game->Hold(0.2, "START");
+  game->Tap("pauseButton");
+  game->Reach("Resume");
+  const float distance = Distance();
+  game->Wait(1);
+  EXPECT_EQ(Distance(), distance);
+  game->Key(engine::Key::Escape);
+  game->Wait(0.3);
+  EXPECT_GT(Distance(), distance);
+
+  game->Tap("EJECT");
+  EXPECT_FALSE(Ride().Stage().Doll()->IsHoldVehicle());
+  EXPECT_THAT(pilot::VisibleTexts(), Not(Contains("EJECT")));
+}
+
+TEST_F(GameTest, MovingAgainCancelsTheCountDown) {
+  Enter({.level = "Simple Stairs"});
+  Doll& doll = *Ride().Stage().Doll();
+  game->Tap("START");
+  game->Until("the count of 2", [] { return std::ranges::count(pilot::VisibleTexts(), "2") > 0; });
+  doll.TransformToFollow().RequireComponent<engine::Body>().SetVelocity({0, 90});
+  game->Wait(1.6);
+  EXPECT_FALSE(Ride().ScorePanel().IsDisabled);
+  UntilPhase(RidePhase::Settled);
+}
+
+TEST_F(GameTest, GoalProgressCountsOnlyOnceItsRideIsSettled) {
+  Enter(kCartRide);
+  game->Tap("START");
+  Ride().CompleteGoal();
+  game->Tap("RESET");
+  UntilRestarted();
+  EXPECT_EQ(Player().GoalValue.Value(), 0);
+  EXPECT_EQ(Player().GoalIndex.Value(), 0);
+}
+
+TEST_F(GameTest, AGoalIsPaidOnceWhetherOrNotItsBannerIsSeen) {
+  for (const double patience : {0.0, 8.0}) {
+    Enter(kCartRide);
+    Ride().CompleteGoal();
+    RideToTheEnd();
+    game->Wait(patience);
+    EXPECT_THAT(pilot::VisibleTexts(), Not(Contains("All goals completed")));
+    framework::Loading::Load("2_Game");
+    UntilRestarted();
+    EXPECT_EQ(Player().Coins.Value(), 100 + App::Goals().at(0).Reward);
+    EXPECT_EQ(Player().GoalIndex.Value(), 1);
+  }
+}
+
+TEST_F(GameTest, TheLastGoalSaysThatAllAreCompleted) {
+  Enter(kCartRide, [] { Player().GoalIndex.SetAndSave(int(App::Goals().size()) - 1); });
+  Ride().CompleteGoal();
+  RideToTheEnd();
+  game->UntilText("All goals completed");
+}
+
+TEST_F(GameTest, PropsAreKeptForARestartButNotForAnotherLevel) {
+  Enter({.level = "Simple Stairs", .props = {"Saw"}});
+  EXPECT_TRUE(Ride().GetNode().FindPath("prop0"));
+  RideSelection::Current().propsLevel = "Another";
+  framework::Loading::Load("2_Game");
+  UntilRestarted();
+  EXPECT_FALSE(Ride().GetNode().FindPath("prop0"));
+}
+
+TEST_F(GameTest, TheSameSeedGivesTheSameRideAndAnotherSeedAnother) {
+  const pilot::RidePlan plan{.level = "Simple Stairs"};
+  const auto ride = [&plan](uint64_t seed) { return pilot::Ride({.seed = seed, .echoLog = false}, plan).Dump(); };
+  EXPECT_EQ(ride(1), ride(1));
+  EXPECT_NE(ride(1), ride(2));
+}
+
+TEST(CoinOffer, PaysATwentiethOfTheScoreWithinBounds) {
+  const int cases[][3] = {{0, 25, 10}, {510, 26, 10}, {530, 26, 10}, {550, 28, 10}, {2500, 125, 4}, {30000, 1000, 2}};
+  for (const auto& [score, reward, multiplier] : cases) {
+    EXPECT_EQ(CoinOffer::RewardFor(score), reward) << score;
+    EXPECT_EQ(CoinOffer::MultiplierFor(reward), multiplier) << score;
+  }
+}
+
+}  // namespace
+}  // namespace gameplay
