@@ -75,7 +75,7 @@ class ReplayTest : public test::RideTest {
 };
 
 TEST_F(ReplayTest, ItMatchesARideAmongArrowsAndBombs) {
-  Enter({.level = "Simple Stairs", .vehicle = "Shop Cart", .props = {"TNT Wall", "Arrow Turrel"}});
+  Enter({.level = "Simple Stairs", .vehicle = "Shop Cart", .props = {"Arrow Turrel", "TNT Wall"}});
   ExpectTheReplayToMatchTheRide();
   std::set<std::string> events;
   for (const data::ReplayEvent& event : App::Replay()->Events) events.insert(event.MethodName);
