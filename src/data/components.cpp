@@ -1,11 +1,13 @@
 #include "data/components.h"
 
+#include "data/catalogues/listeners.h"
 #include "data/coins/soft_currency_manager.h"
 #include "data/save/data_manager.h"
 
 namespace data {
 
 void RegisterComponents(engine::ComponentTypes& types) {
+  types.Add<GlassDatasListener, MaterialRenderer, PaintDatasListener, VehicleDatasListener, WheelDatasListener>();
   types.Add<DataManager>();
   types.Add<SoftCurrencyManager>();
 }

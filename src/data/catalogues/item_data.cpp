@@ -1,8 +1,8 @@
 #include "data/catalogues/item_data.h"
 
-#include "data/catalogues/plain_names.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "framework/nrbf/members.h"
 
@@ -38,6 +38,11 @@ void ItemData::CopyProgress(const ItemData& from) {
   isOwnerPay = from.isOwnerPay;
 }
 
+void ItemData::Restore(const ItemData& saved) {
+  CopyProgress(saved);
+  isOwnerBy = saved.isOwnerBy;
+}
+
 template <class List>
 void ItemData::ListValues(List& list) {
   list.Add("name", name);
@@ -63,6 +68,10 @@ void ItemData::Describe(engine::Fields& fields) { ListValues(fields); }
 void ItemData::ListMembers(framework::nrbf::Members& members) {
   ListValues(members);
   members.Add("_timeTrial", _timeTrial);
+}
+
+std::string NameToId(std::string_view name) {
+  return std::string(engine::Trim(engine::ReplaceAll(engine::ToLower(name), " ", "_")));
 }
 
 }  // namespace data

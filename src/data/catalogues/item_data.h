@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/catalogues/currency_type.h"
 #include "engine/core/date_time.h"
@@ -31,8 +33,10 @@ class ItemData {
   bool HasProgress() const { return isUnlocked || isOwner || isOwnerPay > 0; }
   /// Takes the members that all save lists carry: the flags and counters, but not `isOwnerBy`.
   void CopyProgress(const ItemData& from);
-  /// Makes it unlocked and owned.
+  /// Takes those and `isOwnerBy`.
+  void Restore(const ItemData& saved);
   void Grant() { isUnlocked = isOwner = true; }
+  void Revoke() { isUnlocked = isOwner = false; }
 
   void Describe(engine::Fields& fields);
   void ListMembers(framework::nrbf::Members& members);
@@ -60,5 +64,17 @@ class ItemData {
 
   int64_t _timeTrial = 0;  ///< Ticks; 0 until the preference has been read.
 };
+
+/// Appends a record with the id and the progress of `item` to a save list.
+template <class Entry>
+Entry& AddSaveEntry(std::vector<Entry>& saved, const ItemData& item) {
+  Entry& entry = saved.emplace_back();
+  entry.id = item.id;
+  entry.CopyProgress(item);
+  return entry;
+}
+
+/// "Top Speed" gives "top_speed".
+std::string NameToId(std::string_view name);
 
 }  // namespace data

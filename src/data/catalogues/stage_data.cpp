@@ -5,7 +5,6 @@
 namespace data {
 
 void StageLevelData::CopyResults(StageLevelData& from) {
-  CopyProgress(from);
   currentRank = from.currentRank;
   bestRecord = from.bestRecord;
   SetTimeTrial(from.TimeTrial());

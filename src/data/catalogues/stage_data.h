@@ -10,7 +10,7 @@ namespace data {
 struct StageLevelData : ItemData {
   static constexpr framework::nrbf::StoredClass kStoredAs{.name = "StageLevelData"};
 
-  /// Takes all that is saved of a level, bar its id.
+  /// Takes the members below, and the trial time.
   void CopyResults(StageLevelData& from);
   void ListMembers(framework::nrbf::Members& members);
 

@@ -1,7 +1,6 @@
 #include "data/catalogues/vehicle_data.h"
 
 #include "data/catalogues/search.h"
-#include "engine/core/text.h"
 #include "engine/scene/fields.h"
 #include "framework/nrbf/members.h"
 
@@ -46,7 +45,7 @@ void VehicleData::LevelUp(UpgradeItem& item) {
 }
 
 void VehicleData::UpdateItemUpdateIdByName() {
-  for (UpgradeItem& item : upgrade) item.id = engine::Trim(engine::ReplaceAll(engine::ToLower(item.name), " ", "_"));
+  for (UpgradeItem& item : upgrade) item.id = NameToId(item.name);
 }
 
 SpecialItem* VehicleData::SetSpecialItem(std::string_view partId, std::string templateName) {

@@ -6,12 +6,25 @@
 #include "data/save/game_data.h"
 #include "framework/state/game_state.h"
 
+namespace engine {
+class Label;
+}
+
 namespace data {
+
+struct ConfiguredCatalogues;
+struct PaintDatas;
+class StageDatas;
+class VehicleDatas;
+struct WheelDatas;
 
 /// Loads the save file into the run's live records, counts plays and wins, and saves on pausing and quitting.
 class DataManager : public DataManagerBase {
  public:
   using LoadedDelegate = engine::Event<>;
+
+  DataManager();
+  ~DataManager() override;
 
   static engine::Ref<DataManager>& Instance();
 
@@ -19,6 +32,13 @@ class DataManager : public DataManagerBase {
   static data::GameData* GameData();
   static data::GameConfig* GameConfig();
   static data::UserData* UserData();
+  // The live catalogues: null until then too, and for good where the manager's asset has none.
+  static data::StageDatas* StageDatas();
+  static data::VehicleDatas* VehicleDatas();
+  static data::WheelDatas* WheelDatas();
+  static data::PaintDatas* PaintDatas();
+  /// Replaces the live stages by the variant "A" or "B", or else by the usual ones, with the progress last saved.
+  static void ForceLevelVarial(std::string_view varial);
 
   static bool IsLoaded();
   /// After every load.
@@ -39,6 +59,15 @@ class DataManager : public DataManagerBase {
   /// one notifies at once, and again a frame later.
   engine::Routine Load();
 
+  // For debug controls to bind.
+  void UnlockAll();
+  /// Deletes the save file and all preferences. The live records stay as they are.
+  void ResetData();
+  /// Refreshes the summary of the player, if there is a label for it.
+  void UpdateInfo();
+  /// The version label keeps itself up to date.
+  void UpdateVersionInfo() {}
+
   void Describe(engine::Fields& fields) override;
   void Awake() override;
   void Start() override;
@@ -53,7 +82,9 @@ class DataManager : public DataManagerBase {
 
   int _bundleVersion = 0;
   data::GameData _gameData;  ///< What a new installation starts with.
+  std::unique_ptr<ConfiguredCatalogues> _catalogues;
   engine::Event<> _onLoadCompleted;
+  engine::Ref<engine::Label> _playerInfo;
 };
 
 }  // namespace data
