@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kFlashSeconds = 0.25f;
 constexpr float kFlashBackSeconds = 0.5f;
-constexpr engine::Color kFlashColor{1, 1, 1, 1};
 
 /// `color` is a property of `material`.
 engine::Tween& Fade(const Material& material, engine::Color* color, engine::Color to, float seconds) {
@@ -111,7 +110,7 @@ void PaintDatasListener::FlashColor() {
     const auto fadeBack = [material, color, self = engine::Ref(this), last = _currentColor] {
       Fade(material, color, self ? self->_currentColor : last, kFlashBackSeconds);
     };
-    Fade(material, color, kFlashColor, kFlashSeconds).OnComplete(fadeBack);
+    Fade(material, color, engine::kWhite, kFlashSeconds).OnComplete(fadeBack);
   }
 }
 

@@ -43,8 +43,8 @@ Material Material::Load(std::string_view path) {
     auto properties = std::make_unique<Properties>();
     properties->name = engine::Split(path, '/').back();
     engine::InPlace("material", path, [&] {
-      properties->colors = ReadAll<engine::Color>(data["colors"]);
-      properties->floats = ReadAll<float>(data["floats"]);
+      properties->colors = ReadAll<engine::Color>(data.Get("colors"));
+      properties->floats = ReadAll<float>(data.Get("floats"));
     });
     loaded = std::move(properties);
   }
