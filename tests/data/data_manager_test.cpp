@@ -2,14 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/game_run.h"
 #include "data/catalogues/reports.h"
 #include "data/save/catalogues.h"
 #include "engine/storage/preferences.h"
-#include "engine/storage/temporary_folder.h"
 #include "framework/state/game_state_manager.h"
-#include "support/scene_test.h"
-#include "support/stored_files.h"
+#include "home_test.h"
 
 namespace data {
 namespace {
@@ -25,23 +22,18 @@ constexpr std::string_view kManager = R"({"DataManager": {
   "wheelDatas": {"list": [{"name": "Small", "id": "small"}, {"name": "Big Wheel", "id": "big_wheel"}]}
 }})";
 
-class DataManagerTest : public test::RunTest<app::GameRun> {
+class DataManagerTest : public test::HomeTest {
  protected:
   DataManagerTest() { Launch(); }
-  ~DataManagerTest() override { Restart(); }  // The run ends before its home goes.
 
   /// Ends the run as a kill would, and starts another on the same home.
   void Launch() {
-    engine::RunOptions options = test::TestOptions();
-    options.home = home.Path();
-    Restart(options);
+    HomeTest::Launch();
     test::Spawn(kManager);
     Frames(1);
   }
-  static std::filesystem::path File() { return FileData::PathOf(app::kApplicationId); }
+  static std::filesystem::path File() { return DataFile("com.quillomar.vortelline.gd"); }
   static UserData& User() { return *DataManager::UserData(); }
-
-  engine::TemporaryFolder home;
 };
 
 TEST_F(DataManagerTest, AFirstLaunchStartsFromTheAssetAndTheNextFromTheFile) {
@@ -108,7 +100,6 @@ TEST_F(DataManagerTest, AnUnreadableFileIsSetAsideAndAFailedSaveKeepsTheEarlierO
     DataManager::Save();
   }
   EXPECT_TRUE(test::Contents(File()) == saved);
-  expectedExceptions = 2;
 }
 
 TEST_F(DataManagerTest, NeverSavesBeforeItHasLoaded) {

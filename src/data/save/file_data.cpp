@@ -10,7 +10,9 @@ std::filesystem::path FileData::PathOf(std::string_view fileName) {
   return engine::Folders::Data() / fmt::format("{}.gd", fileName);
 }
 
-void FileData::Write(std::string_view fileName, const Transfer& write, const ErrorCallback& onError) {
+void FileData::Write(std::string_view fileName, const std::function<void(const Path&)>& write,
+                     const ErrorCallback& onError) {
+  if (!engine::Folders::IsOpen()) return;
   try {
     const Path path = PathOf(fileName);
     const bool isOverwrite = engine::FileExists(path);
@@ -18,22 +20,25 @@ void FileData::Write(std::string_view fileName, const Transfer& write, const Err
     const std::string when = isOverwrite ? " " + framework::DateTimeConverter::ToText(engine::DateTime::Now()) : "";
     engine::Log("[FileData] Save Done: {}{}\n{}", fileName, when, path.string());
   } catch (const std::exception& error) {
-    engine::LogException(error);
+    engine::LogError("{}", error.what());
     if (onError) onError(error);
   }
 }
 
-void FileData::Read(std::string_view fileName, const Transfer& read) {
+void FileData::Read(std::string_view fileName, const std::function<bool(const Path&)>& read) {
+  if (!engine::Folders::IsOpen()) return;
   const Path path = PathOf(fileName);
   if (!engine::FileExists(path)) {
     engine::LogWarning("[LoadData] Error {} NOT found", fileName);
-  } else if (engine::Guarded({}, [&] { read(path); })) {
+  } else if (read(path)) {
     engine::Log("[LoadData] Done: {}", fileName);
   } else {
     engine::SetAside(path);
   }
 }
 
-void FileData::Delete(std::string_view fileName) { engine::RemoveFile(PathOf(fileName)); }
+void FileData::Delete(std::string_view fileName) {
+  if (engine::Folders::IsOpen()) engine::RemoveFile(PathOf(fileName));
+}
 
 }  // namespace data

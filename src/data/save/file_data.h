@@ -10,6 +10,7 @@
 namespace data {
 
 /// Keeps records as "<fileName>.gd" in the data folder. Every failure is logged, and none is thrown.
+/// A run without a home folder stores nothing.
 class FileData {
  public:
   using ErrorCallback = std::function<void(const std::exception&)>;
@@ -25,7 +26,7 @@ class FileData {
   template <class T>
   static std::optional<T> Load(std::string_view fileName) {
     std::optional<T> data;
-    Read(fileName, [&](const Path& path) { data = framework::nrbf::ReadFile<T>(path); });
+    Read(fileName, [&](const Path& path) { return (data = framework::nrbf::TryReadFile<T>(path)).has_value(); });
     return data;
   }
 
@@ -35,10 +36,10 @@ class FileData {
 
  private:
   using Path = std::filesystem::path;
-  using Transfer = std::function<void(const Path&)>;
 
-  static void Write(std::string_view fileName, const Transfer& write, const ErrorCallback& onError);
-  static void Read(std::string_view fileName, const Transfer& read);
+  static void Write(std::string_view fileName, const std::function<void(const Path&)>& write,
+                    const ErrorCallback& onError);
+  static void Read(std::string_view fileName, const std::function<bool(const Path&)>& read);
 };
 
 }  // namespace data
