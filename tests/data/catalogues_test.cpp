@@ -172,6 +172,10 @@ TEST_F(CataloguesTest, ListenersDressTheCurrentVehicleAndFollowChanges) {
   VehicleBase::OnUpgradeChanged().Raise(upgrade);
   Wait(0.25);
   EXPECT_GT(body.GetColor().g, 0.9f);
+  Wait(0.6);
+  EXPECT_EQ(body.GetColor(), (engine::Color{0, 0, 1, 1}));
+  VehicleBase::OnUpgradeChanged().Raise(upgrade);
+  Wait(0.3);
   DataManager::PaintDatas()->SetCurrent(&DataManager::PaintDatas()->List()[0]);
   Wait(1);
   EXPECT_EQ(body.GetColor(), (engine::Color{1, 0, 0, 1}));

@@ -96,6 +96,7 @@ void PaintDatasListener::Describe(engine::Fields& fields) {
 void PaintDatasListener::Show(PaintBase& paint) {
   _currentColor = paint.color;
   for (const Material& material : _materials) {
+    engine::Tweens::Kill(material.TweenTarget());  // Or a flash would end on the old paint.
     if (engine::Color* color = material.FindColor(_colorName)) *color = _currentColor;
   }
   engine::Log("Paint OnDataChanged: {}", paint.Name());
@@ -106,10 +107,7 @@ void PaintDatasListener::FlashColor() {
     engine::Color* color = material.FindColor(_colorName);
     if (!color) continue;
     engine::Tweens::Complete(material.TweenTarget());
-    // The material outlives this listener, and must not be left white.
-    const auto fadeBack = [material, color, self = engine::Ref(this), last = _currentColor] {
-      Fade(material, color, self ? self->_currentColor : last, kFlashBackSeconds);
-    };
+    const auto fadeBack = [material, color, paint = _currentColor] { Fade(material, color, paint, kFlashBackSeconds); };
     Fade(material, color, engine::kWhite, kFlashSeconds).OnComplete(fadeBack);
   }
 }
