@@ -176,7 +176,7 @@ TEST_F(CataloguesTest, ListenersDressTheCurrentVehicleAndFollowChanges) {
   EXPECT_EQ(body.GetColor(), (engine::Color{0, 0, 1, 1}));
   VehicleBase::OnUpgradeChanged().Raise(upgrade);
   Wait(0.3);
-  DataManager::PaintDatas()->SetCurrent(&DataManager::PaintDatas()->List()[0]);
+  for (int index : {1, 0}) DataManager::PaintDatas()->SetCurrent(&DataManager::PaintDatas()->List()[index]);
   Wait(1);
   EXPECT_EQ(body.GetColor(), (engine::Color{1, 0, 0, 1}));
 
