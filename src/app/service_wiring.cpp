@@ -1,6 +1,7 @@
 #include "app/service_wiring.h"
 
 #include "ads/settings/ads_settings.h"
+#include "data/catalogues/reports.h"
 #include "framework/loading/loading.h"
 #include "sandbox/providers/local_analytics.h"
 #include "sandbox/providers/local_attribution.h"
@@ -9,6 +10,7 @@
 #include "sandbox/providers/local_messaging.h"
 #include "sandbox/providers/local_remote_config.h"
 #include "sandbox/providers/local_review.h"
+#include "sandbox/store/local_store.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/attribution/apps_flyer_helper.h"
 #include "services/sdk/sdk.h"
@@ -34,9 +36,16 @@ void ChooseProviders() {
   Choose<services::ReachabilitySdk, sandbox::LocalReachability>();
   Choose<services::RemoteConfigSdk, sandbox::LocalRemoteConfig>();
   Choose<services::ReviewSdk, sandbox::LocalReview>();
+  Choose<services::StoreSdk, sandbox::LocalStore>();
 }
 
 void ConnectReports() {
+  data::Reports& reports = data::Reports::Get();
+  reports.userProperty.Subscribe(nullptr, FirebaseManager::SetUser);
+  reports.crash.Subscribe(nullptr, FirebaseManager::LogException);
+  reports.levelUp.Subscribe(nullptr, [](const data::LevelUpReport& report) {
+    FirebaseManager::LogLevelUp(report.level, report.levelName, report.character, report.gameMode);
+  });
   framework::Loading::GetHooks().logEvent.Subscribe(nullptr,
                                                     [](const std::string& name) { FirebaseManager::LogEvent(name); });
 }

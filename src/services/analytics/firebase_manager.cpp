@@ -1,16 +1,19 @@
 #include "services/analytics/firebase_manager.h"
 
+#include "data/save/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
 #include "framework/debug/debug_mode.h"
 #include "services/analytics/firebase_start.h"
 #include "services/analytics/firebase_state.h"
+#include "services/remote/config_json.h"
 #include "services/remote/remote_fetch.h"
 #include "services/remote/remote_values.h"
 #include "services/sdk/analytics_sdk.h"
 #include "services/sdk/attribution_sdk.h"
 #include "services/sdk/crash_report_sdk.h"
+#include "services/sdk/device_sdk.h"
 #include "services/sdk/reachability_sdk.h"
 #include "services/sdk/sdk.h"
 
@@ -74,6 +77,33 @@ void FirebaseManager::SetUser(std::string_view title, const engine::Value& prope
 
 void FirebaseManager::LogException(const std::exception& exception) {
   if (IsReady()) engine::Guarded("a crash report", [&] { Sdk<CrashReportSdk>().LogException(exception); });
+}
+
+void FirebaseManager::LogIAP(std::string_view productId, IAPStatus status) {
+  const data::UserData* user = data::DataManager::UserData();
+  if (!IsReady() || !user) return;
+  const EventParameters totals{{"totalPlay", user->TotalPlay()},
+                               {"totalComplete", user->totalComplete},
+                               {"totalSoftCurrency", user->TotalSoftCurrency()},
+                               {"totalHardCurrency", user->TotalHardCurrency()}};
+  LogEvent(fmt::format("{}_{}", productId, engine::EnumName(status)), totals);
+}
+
+void FirebaseManager::LogItem(std::string_view eventName, const data::ItemData& item) {
+  if (IsReady()) LogEvent(eventName, {{"itemDd", item.id}, {"isOwner", item.isOwner}, {"isUnlocked", item.isUnlocked}});
+}
+
+void FirebaseManager::SetUserId() {
+  if (!IsReady() || !data::DataManager::UserData()) return;
+  engine::Guarded("the user's ids", [] {
+    const std::string device = Sdk<DeviceSdk>().UniqueIdentifier();
+    const std::string install = Sdk<AttributionSdk>().InstallId();
+    SetUser("user_id", device);
+    SetUser("appsflyer_id", install);
+    LogEvent("set_user_property",
+             {{"user_id", device}, {"appsflyer_id", install}, {"advertising_id", ""}, {"ironSource_id", ""}});
+    engine::Log("SetUserId: user_id: {} appsflyer_id: {} advertising_id:  ironSource_id: ", device, install);
+  });
 }
 
 void FirebaseManager::LogATTrackingStatus() { IsReady(); }
@@ -185,5 +215,13 @@ FirebaseStatus FirebaseManager::MessageStatus() { return *FirebaseState::Get().m
 const engine::Value::Members& FirebaseManager::DefaultRemoteConfig() { return FirebaseState::Get().remoteDefaults; }
 
 bool FirebaseManager::IsConnected() { return Sdk<ReachabilitySdk>().IsConnected(); }
+
+void FirebaseManager::LogStatus() {
+  using engine::EnumName;
+  data::GameConfig* config = data::DataManager::GameConfig();
+  engine::Log("------------------\nFirebase Status: {}\nAnalytic Status: {}\nRemote Status: {}\nMessage Status: {}\n{}",
+              EnumName(Status()), EnumName(AnalyticStatus()), EnumName(RemoteStatus()), EnumName(MessageStatus()),
+              config ? ToJson(*config).Dump() : "");
+}
 
 }  // namespace services

@@ -14,7 +14,7 @@
 #include "services/store/iap_status.h"
 
 namespace data {
-struct ItemData;
+class ItemData;
 }
 
 namespace services {
