@@ -121,9 +121,9 @@ TEST_F(Shop, OffersAVideoAndCanBeLeftWhileTheStoreIsSilent) {
 
 class Rating : public test::ServicesTest {
  protected:
-  bool IsOfferedAt(int completedRides) {
+  bool IsOfferedAt(int completedGoals) {
     game->Frames(2);
-    data::DataManager::UserData()->totalComplete = completedRides;
+    data::DataManager::UserData()->totalComplete = completedGoals;
     PopupReview::CheckToShow();
     game->Wait(0.5);
     return std::ranges::count(pilot::VisibleTexts(), "Not now") > 0;
