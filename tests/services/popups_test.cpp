@@ -2,7 +2,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "sandbox/providers/local_analytics.h"
-#include "sandbox/store/local_store.h"
 #include "services/popup_hooks.h"
 #include "services/rating/popup_review.h"
 #include "services/sdk/sdk.h"
@@ -107,8 +106,7 @@ TEST_F(Shop, AReceiptPaysOnceHoweverOftenItIsRestored) {
 
 TEST_F(Shop, OffersAVideoAndCanBeLeftWhileTheStoreIsSilent) {
   using data::SoftCurrencyManager;
-  Sandbox(R"({"store": {"answers": false}})");
-  Provide<StoreSdk>(std::make_unique<sandbox::LocalStore>());
+  Launch({.scene = "Popups", .prepare = [] { Sandbox(R"({"store": {"answers": false}})"); }});
   SoftCurrencyManager::OnVideoRequested().Clear();
   SoftCurrencyManager::OnVideoRequested().Subscribe(nullptr, [](const SoftCurrencyManager::VideoRequest& request) {
     request.answer(SoftCurrencyManager::VideoResult::ShowSuccess);

@@ -12,6 +12,7 @@
 // comes on the main thread.
 namespace services {
 
+/// A provider must not be replaced while it owes an answer.
 template <class Interface>
 void Provide(std::unique_ptr<Interface> provider) {
   engine::Slot<std::unique_ptr<Interface>>() = std::move(provider);
