@@ -32,6 +32,8 @@
 #include "gameplay/score/indicator.h"
 #include "gameplay/score/score_element.h"
 #include "gameplay/score/score_replay_element.h"
+#include "gameplay/shop/free_coins_window.h"
+#include "gameplay/shop/window.h"
 #include "gameplay/vehicle/center_of_mass_setter.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "gameplay/vehicle/vehicle_replay_elements.h"
@@ -44,6 +46,7 @@ namespace gameplay {
 
 void RegisterComponents(engine::ComponentTypes& types) {
   types.Add<Game, RideControls, RideFinish, RideHud, RideStage, PowerBar, FireWorks>();
+  types.Add<FreeCoinsWindow, ScrollElement, Window>();
   types.Add<CameraFollow, Level, PropPlaceholder>();
   types.Add<CoinOffer, EndScreen, GoalPanel, Indicator, ScoreElement, ScorePanel, ScoreReplayElement>();
   types.Add<VehicleReplayElement, VehicleWheelReplayElement>();
