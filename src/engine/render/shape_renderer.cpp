@@ -10,6 +10,7 @@ void ShapeRenderer::Describe(Fields& fields) {
   fields.Add("shape", _shape);
   fields.Add("edgeWidth", _edgeWidth);
   fields.Add("edgeShade", _edgeShade);
+  fields.Add("edgeColor", _edgeColor);
 }
 
 void ShapeRenderer::Draw(Painter& painter) const {
@@ -32,7 +33,7 @@ void ShapeRenderer::DrawEdge(Painter& painter) const {
     const glm::vec2 outgoing = toWorld.Vector(outline[(i + 1) % outline.size()] - outline[i]);
     middle.push_back(toWorld.Point(outline[i]) + Miter(incoming, outgoing) * inwards);
   }
-  StrokePath(painter, middle, Path::Closed, _edgeWidth, GetColor().Shaded(_edgeShade));
+  StrokePath(painter, middle, Path::Closed, _edgeWidth, _edgeColor.value_or(GetColor().Shaded(_edgeShade)));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/shape.h"
 #include "engine/render/renderer.h"
 
@@ -21,6 +23,7 @@ class ShapeRenderer : public Renderer {
   Shape _shape;
   float _edgeWidth = 0;     ///< In world units, whatever the node's scale.
   float _edgeShade = 0.8f;  ///< The band has the fill's colour, darker below 1 and lighter above.
+  std::optional<Color> _edgeColor;  ///< In place of that shade.
 };
 
 }  // namespace engine
