@@ -21,8 +21,8 @@ class ShapeRenderer : public Renderer {
   void DrawEdge(Painter& painter) const;
 
   Shape _shape;
-  float _edgeWidth = 0;     ///< In world units, whatever the node's scale.
-  float _edgeShade = 0.8f;  ///< The band has the fill's colour, darker below 1 and lighter above.
+  float _edgeWidth = 0;             ///< In world units, whatever the node's scale.
+  float _edgeShade = 0.8f;          ///< The band has the fill's colour, darker below 1 and lighter above.
   std::optional<Color> _edgeColor;  ///< In place of that shade.
 };
 
