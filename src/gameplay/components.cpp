@@ -24,6 +24,7 @@
 #include "gameplay/hazards/pendulum.h"
 #include "gameplay/hazards/piston.h"
 #include "gameplay/hazards/saw.h"
+#include "gameplay/level/level_item.h"
 #include "gameplay/level/prop_placeholder.h"
 #include "gameplay/ride/game.h"
 #include "gameplay/ride/ride_controls.h"
@@ -47,7 +48,7 @@ namespace gameplay {
 void RegisterComponents(engine::ComponentTypes& types) {
   types.Add<Game, RideControls, RideFinish, RideHud, RideStage, PowerBar, FireWorks>();
   types.Add<FreeCoinsWindow, ScrollElement, Window>();
-  types.Add<CameraFollow, Level, PropPlaceholder>();
+  types.Add<CameraFollow, Level, LevelItem, PropPlaceholder>();
   types.Add<CoinOffer, EndScreen, GoalPanel, Indicator, ScoreElement, ScorePanel, ScoreReplayElement>();
   types.Add<VehicleReplayElement, VehicleWheelReplayElement>();
   types.Add<Doll, DollPart, PoseHold, DontGoThroughThings>();

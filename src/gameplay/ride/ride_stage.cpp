@@ -4,6 +4,7 @@
 
 #include "data/registry/app.h"
 #include "engine/assets/resources.h"
+#include "gameplay/level/custom_level_loader.h"
 #include "gameplay/level/prop_placeholder.h"
 
 namespace gameplay {
@@ -34,7 +35,7 @@ void RideStage::BuildLevel(std::string_view name) {
 void RideStage::BuildLevel(const data::CustomLevel& level) {
   _floor->SetActive(true);
   _backGenerator->SetActive(true);
-  (void)level;  // WIRE
+  Dress(LoadCustomLevel(level, GetNode(), *_floor));
 }
 
 void RideStage::SetDoll(std::string_view name) {
