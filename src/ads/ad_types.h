@@ -68,4 +68,13 @@ struct AdRequest {
   std::string item = kDefaultName;       ///< What the ad interrupts or pays for.
 };
 
+/// What a report says about the ad that it concerns.
+struct AdIdentity {
+  AdType type;
+  AdMediation mediation;
+  std::string placement = kDefaultName;
+  std::string item = kDefaultName;
+  std::string unitId;
+};
+
 }  // namespace ads

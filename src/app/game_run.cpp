@@ -1,6 +1,7 @@
 #include "app/game_run.h"
 
 #include "ads/components.h"
+#include "app/ads_wiring.h"
 #include "app/service_wiring.h"
 #include "app/version.h"
 #include "data/components.h"
@@ -64,9 +65,11 @@ GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(op
   ConnectLoading();
   ConnectData();
   ConnectServices();
+  ConnectAds();
 }
 
 void GameRun::Launch(std::string_view scene) {
+  DropBannerIfAdsAreOff();
   engine::Scenes::KeepAcrossLoads(engine::Template::Load("Managers").Instantiate());
   engine::Scenes::Load(scene);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ui/ads_banner_area.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@ namespace test {
 struct FrameworkRun : engine::Runtime {
   explicit FrameworkRun(const engine::RunOptions& options) : Runtime(options) {
     framework::RegisterComponents(engine::Slot<engine::ComponentTypes>());
+    engine::Slot<engine::ComponentTypes>().Add<ads::AdsBannerArea>();  // "UI/Canvas" carries one.
   }
 };
 

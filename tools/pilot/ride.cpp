@@ -12,6 +12,7 @@
 #include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/score_panel.h"
 #include "pilot/contact_sheet.h"
+#include "sandbox/ground/settings.h"
 
 namespace pilot {
 namespace {
@@ -70,7 +71,10 @@ void Choose(const RidePlan& plan) {
 
 Options AtTheStart(Options options, const RidePlan& plan) {
   options.scene = "2_Game";
-  options.prepare = [plan] { Choose(plan); };
+  options.prepare = [plan] {
+    sandbox::OverrideSettings(Value::Parse(R"({"ads": {"enabled": false}})"));
+    Choose(plan);
+  };
   return options;
 }
 

@@ -53,7 +53,7 @@ bool InputState::Apply(const PointerChange& change) {
 
 bool InputState::Apply(const KeyChange& change) {
   const auto key = size_t(change.key);
-  if (change.key == Key::None) return true;
+  if (change.key == Key::None || (change.isHeld && _keyHolder)) return true;
   if (_frame.heldKeys[key] != change.isHeld) {
     if (_frame.changedKeys[key]) return false;
     _frame.heldKeys[key] = change.isHeld;

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/input/key.h"
 #include "engine/input/pointer.h"
 
@@ -36,6 +37,8 @@ class InputState {
   void Type(std::string text) { _pending.push_back(std::move(text)); }
   /// Lets go of every pointer and key, whose releases would not be reported.
   void Interrupt() { _pending.push_back(Interruption{}); }
+  /// No key goes down for as long as `owner` lives: for something that lies over the whole application.
+  void WithholdKeys(const Object* owner) { _keyHolder = owner; }
 
   void BeginFrame();
   const InputFrame& Frame() const { return _frame; }
@@ -64,6 +67,7 @@ class InputState {
 
   std::deque<std::variant<PointerChange, KeyChange, float, std::string, Interruption>> _pending;
   InputFrame _frame;
+  Ref<const Object> _keyHolder;
 };
 
 }  // namespace engine

@@ -1,0 +1,167 @@
+#include "ads/facade/ad_reporter.h"
+
+#include <algorithm>
+
+#include "ads/ads_manager.h"
+#include "ads/facade/ad_router.h"
+#include "ads/facade/ads_state.h"
+#include "ads/facade/log_text.h"
+#include "ads/ui/ads_toast.h"
+#include "data/save/data_manager.h"
+#include "engine/core/main_thread.h"
+#include "framework/localisation/sl.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/sdk/attribution_sdk.h"
+#include "services/sdk/reachability_sdk.h"
+#include "services/sdk/sdk.h"
+
+namespace ads {
+namespace {
+
+using engine::ToLower;
+using enum AdType;
+
+struct Notice {
+  AdEvent event;
+  const char* text;
+  float seconds = 1.5f;
+  void (*show)(std::string, float) = AdsToast::ShowNotice;
+};
+
+constexpr Notice kNotices[] = {
+    {AdEvent::Show, "Time to show ADs... please wait!", 3.5f, AdsToast::ShowLoading},
+    {AdEvent::ShowNoInternet, "Please check your internet connection...!"},
+    {AdEvent::ShowNotAvailable, "Video not ready, please try again...!"},
+    {AdEvent::Close, "Thanks for watching video...!"},
+    {AdEvent::Exception, "Something wrong, please try again...!"},
+};
+
+struct AttributionEvents {
+  AdType type;
+  const char* eligible;
+  const char* displayed;
+};
+
+constexpr AttributionEvents kAttributionEvents[] = {
+    {Inter, "af_inters_ad_eligible", "af_inters_displayed"},
+    {Reward, "af_rewarded_ad_eligible", "af_rewarded_ad_displayed"},
+    {Banner, "af_banner_ad_eligible", "af_banner_ad_displayed"},
+    {AppOpen, "af_appopen_ad_eligible", "af_appopen_ad_displayed"},
+    {Mrec, "af_rectanggle_ad_eligible", "af_rectanggle_ad_displayed"},
+};
+
+bool IsAmong(AdType type, std::initializer_list<AdType> types) { return std::ranges::count(types, type) > 0; }
+
+void CountSuccess(AdIdentity ad) {
+  AdsState& state = AdsState::Get();
+  data::UserData& user = AdsManager::UserData();
+  if (IsAmong(ad.type, {Inter, AppOpen, InterOpen, MrecInter})) {
+    ++state.TotalInterSuccess;
+    user.SetAdInterstitial(user.AdInterstitial() + 1);
+  } else if (IsAmong(ad.type, {Reward, InterReward})) {
+    ++state.TotalRewardSuccess;
+    user.SetAdRewarded(user.AdRewarded() + 1);
+  } else {
+    return;
+  }
+  ++state.TotalSuccess;
+  state.DateLastAd();
+  ad.unitId = kNoUnitId;
+  AdReporter::LogEvent(ad.type, "ad_success", AdReporter::ParamsBase(ad));
+  data::DataManager::Save();
+}
+
+void React(const AdIdentity& ad, AdEvent event) {
+  switch (event) {
+    case AdEvent::LoadNotAvaiable:
+      if (ad.mediation != AdMediation::ADMOB) AdRouter::BackUpFailedLoad(ad.type);
+      break;
+    case AdEvent::Show:
+    case AdEvent::ShowFailed:
+    case AdEvent::ShowNoInternet:
+    case AdEvent::ShowNotAvailable:
+      if (IsAmong(ad.type, {Inter, Reward, InterReward})) AdReporter::ShowNotice(event);
+      break;
+    case AdEvent::ShowSuccess:
+      CountSuccess(ad);
+      break;
+    case AdEvent::Close:
+      AdsState::Get().DateLastAd();
+      if (IsAmong(ad.type, {Inter, Reward, AppOpen, InterReward, MrecInter})) AdReporter::ShowNotice(event);
+      break;
+    default:
+      break;
+  }
+}
+
+void HandleStatus(const AdIdentity& ad, AdEvent event) {
+  if (!AdsManager::Instance() || event == AdEvent::None) return;
+  AdsState& state = AdsState::Get();
+  if (!IsAmong(ad.type, {Banner, Mrec})) {
+    React(ad, event);
+    state.LastAdEvent = event;
+    state.LastAdType = ad.type;
+    state.LastMediation = ad.mediation;
+    engine::Log("----------{} {} {} {}", EnumName(ad.mediation), EnumName(ad.type), EnumName(event), ad.unitId);
+  }
+  state.OnStateChanged.Raise(ad.type, event, ad.placement, ad.item);
+  AdReporter::LogEvent(ad.type, event, AdReporter::ParamsBase(ad));
+  AdReporter::LogAppsFlyer(ad, event);
+}
+
+}  // namespace
+
+void AdReporter::SetStatus(const AdIdentity& ad, AdEvent event) {
+  engine::RunOnMainThread([ad, event] { HandleStatus(ad, event); });
+}
+
+void AdReporter::LogEvent(AdType type, std::string eventName, std::optional<services::EventParameters> parameters) {
+  engine::RunOnMainThread([type, name = std::move(eventName), given = std::move(parameters)] {
+    services::FirebaseManager::LogEvent(
+        name, given ? *given : ParamsBase({.type = type, .mediation = AdMediation::NONE, .unitId = kNoUnitId}));
+  });
+}
+
+void AdReporter::LogEvent(AdType type, AdEvent event, std::optional<services::EventParameters> parameters) {
+  LogEvent(type, fmt::format("ad_{}_{}", LowerName(type), LowerName(event)), std::move(parameters));
+}
+
+void AdReporter::LogAppsFlyer(const AdIdentity& ad, AdEvent event) {
+  if (event != AdEvent::Show && event != AdEvent::ShowSuccess) return;
+  const engine::Value::Members values{
+      {"placement", ToLower(ad.placement)}, {"item", ToLower(ad.item)}, {"internet", ToLower(InternetStatus())}};
+  auto& sdk = services::Sdk<services::AttributionSdk>();
+  for (const AttributionEvents& names : kAttributionEvents) {
+    if (names.type == ad.type) sdk.SendEvent(event == AdEvent::Show ? names.eligible : names.displayed, values);
+  }
+  if (event == AdEvent::ShowSuccess) sdk.SendEvent("ad_" + LowerName(ad.type), values);
+}
+
+void AdReporter::ShowNotice(AdEvent event) {
+  for (const Notice& notice : kNotices) {
+    if (notice.event == event) notice.show(framework::Sl::GetValue(notice.text), notice.seconds);
+  }
+}
+
+services::EventParameters AdReporter::ParamsBase(const AdIdentity& ad) {
+  const data::UserData& user = AdsManager::UserData();
+  return {{"internet", InternetStatus()},
+          {"in_session", std::to_string(AdsState::Get().TotalSuccess)},
+          {"session", std::to_string(user.Session())},
+          {"ad_interstitial", std::to_string(user.AdInterstitial())},
+          {"ad_rewarded", std::to_string(user.AdRewarded())},
+          {"total", std::to_string(user.AdTotal())},
+          {"ad_platform", EnumName(ad.mediation)},
+          {"placement", ToLower(ad.placement)},
+          {"item", ToLower(ad.item)},
+          {"id", ToLower(ad.unitId)},
+          {"type", EnumName(ad.type)}};
+}
+
+std::string AdReporter::InternetStatus() {
+  using services::Reachability;
+  const Reachability network = services::Sdk<services::ReachabilitySdk>().Current();
+  return network == Reachability::LocalAreaNetwork ? "Wifi" : network == Reachability::MobileData ? "Carrier" : "None";
+}
+
+}  // namespace ads

@@ -1,0 +1,109 @@
+#include "ads/networks/admob/admob_format.h"
+
+#include <algorithm>
+
+#include "ads/ads_manager.h"
+#include "ads/facade/ad_revenue.h"
+#include "ads/facade/log_text.h"
+#include "ads/networks/admob/admob_helper.h"
+#include "ads/settings/ads_settings.h"
+
+namespace ads {
+namespace {
+
+struct Traits {
+  AdType type;
+  AdUnitId::List AdUnitId::*ids;
+  engine::Event<> AdmobAd::*success;
+  // For log lines.
+  const char* adName;
+  const char* loadName;
+  const char* unitName;
+};
+
+constexpr Traits kTraits[] = {
+    {AdType::Inter, &AdUnitId::interIds, &AdmobAd::impressionRecorded, "InterstitialAd", "InterLoad",
+     "adInterAdUnitId"},
+    {AdType::Reward, &AdUnitId::rewardIds, &AdmobAd::rewardEarned, "RewardedAd", "RewardLoad", "adRewardUnitId"},
+    {AdType::InterReward, &AdUnitId::rewardInterIds, &AdmobAd::rewardEarned, "RewardedInterstitialAd", "ReInterLoad",
+     "adRewardInterUnitId"},
+};
+
+const Traits& TraitsOf(const AdStatus& status) { return *std::ranges::find(kTraits, status.type, &Traits::type); }
+
+}  // namespace
+
+AdmobFormat::AdmobFormat(AdmobHelper& adapter, AdType type)
+    : FullScreenFormat(type, AdMediation::ADMOB), _adapter(adapter) {
+  if (type != AdType::InterReward) return;
+  _status.placement = "DefaultRewardedVideo";
+  _status.item = "Default";
+}
+
+void AdmobFormat::Init() {
+  if (!_adapter.IsInit() && _status.type != AdType::InterReward) {
+    AdsManager::LogWarning("ADMOB {}Init: SDK NOT INIT --> call SDK INIT", Name());
+    return _adapter.StartFormat(_status.type);
+  }
+  if (!std::exchange(_isInit, true)) _units.ids = AdsManager::SettingsAds().AdmobUnits().*TraitsOf(_status).ids;
+  Load();
+}
+
+void AdmobFormat::Load() {
+  const Traits& traits = TraitsOf(_status);
+  AdsManager::Log("ADMOB {}: Status: {}", traits.loadName, EnumName(Status()));
+  if (IsLoading()) return AdsManager::LogWarning("ADMOB {} is loading --> return", traits.adName);
+  engine::Guarded(traits.loadName, [this] { Request(); });
+}
+
+void AdmobFormat::Request() {
+  const char* adName = TraitsOf(_status).adName;
+  if (_status.type == AdType::Reward && !_units.ids.empty()) {
+    AdsManager::LogWarning("ADMOB {} UnitId SWITCH ----------------------------------------------------------", adName);
+  }
+  _unitId = _units.Pick(_status.type);
+  AdsManager::Log("ADMOB {} Load: {}{}", adName, _unitId, TestIdsRemark());
+  if (_unitId.empty()) return AdsManager::LogWarning("ADMOB {} UnitId NULL or Empty --> return", adName);
+  if (IsReady()) return OnReady();
+
+  _ad.reset();
+  AdsManager::Log("ADMOB {} try Load", adName);
+  _status.Set(AdEvent::LoadRequest);
+  Admob().Load(_status.type, _unitId, engine::WhileAlive(this, std::bind_front(&AdmobFormat::OnLoadAnswer, this)));
+}
+
+void AdmobFormat::OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::string& error) {
+  const Traits& traits = TraitsOf(_status);
+  if (!ad) {
+    engine::LogError("ADMOB {}OnLoadFailed Error: {} re-trying in {} seconds {}/{} {}Index: {} {}: {}", Name(), error,
+                     (_reloads.count + 1) * _reloads.step, _reloads.count, _reloads.max, traits.unitName, _units.index,
+                     traits.unitName, _unitId);
+    ++_units.index;
+    return OnLoadFailed();
+  }
+  AdsManager::Log("ADMOB {} ad loaded with response : {}", traits.adName, ad->ResponseInfo());
+  _ad = std::move(ad);
+  OnReady();
+}
+
+void AdmobFormat::Display() {
+  _shown = std::move(_ad);
+  _shown->rewardEarned.Subscribe(this, [this] { AdsManager::Log("ADMOB {}Show userEarnedRewardCallback", Name()); });
+  (*_shown.*TraitsOf(_status).success).Subscribe(this, &AdmobFormat::OnShowSuscess);
+  _shown->closed.Subscribe(this, &AdmobFormat::OnClose);
+  _shown->showFailed.Subscribe(this, [this](const std::string& error) {
+    const bool tellsWhy = _status.type == AdType::Inter || AdsManager::IsDebug();
+    engine::LogError("ADMOB {}OnShowFailed Error: {} {} {}/{}", Name(), tellsWhy ? error : "Unknown", _unitId,
+                     _reloads.count, _reloads.max);
+    OnShowFailed();
+  });
+  _shown->paid.Subscribe(this, [id = _unitId](const AdValue& value) { AdRevenue::LogImpressionData(value, id); });
+  _shown->Show();
+}
+
+/// Unlike a missing video, a missing interstitial is nothing that the player should get a notice of.
+AdEvent AdmobFormat::NotReadyEvent() const {
+  return _status.type == AdType::Inter ? AdEvent::LoadNotAvaiable : AdEvent::ShowNotAvailable;
+}
+
+}  // namespace ads

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "ads/facade/ad_pause.h"
+
+namespace ads {
+
+/// The retries after failed loads, each waiting one step longer than the last.
+struct ReloadBudget {
+  /// Does nothing once the retries are used up.
+  void Retry(const engine::Object* owner, std::function<void()> load) {
+    if (count < max) AdPause::CallLater(owner, float(++count * step), std::move(load));
+  }
+
+  int step = 5;  ///< Seconds.
+  int max = 3;
+  int count = 0;
+};
+
+}  // namespace ads
