@@ -36,6 +36,7 @@
 #include "gameplay/shop/free_coins_window.h"
 #include "gameplay/shop/window.h"
 #include "gameplay/vehicle/center_of_mass_setter.h"
+#include "gameplay/vehicle/exhaust.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "gameplay/vehicle/vehicle_replay_elements.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
@@ -52,7 +53,7 @@ void RegisterComponents(engine::ComponentTypes& types) {
   types.Add<CoinOffer, EndScreen, GoalPanel, Indicator, ScoreElement, ScorePanel, ScoreReplayElement>();
   types.Add<VehicleReplayElement, VehicleWheelReplayElement>();
   types.Add<Doll, DollPart, PoseHold, DontGoThroughThings>();
-  types.Add<CenterOfMassSetter, Vehicle, VehiclePart, VehicleWheel>();
+  types.Add<CenterOfMassSetter, Exhaust, Vehicle, VehiclePart, VehicleWheel>();
   types.Add<Ground, GroundDedector, ParticleElement, ParticlesManager>();
   types.Add<AngularVelocity, Arrow, ArrowsLauncher, Bomb, BowTurrel, Pendulum, Piston, Saw>();
   types.Add<Bouncy, Prop, Spawner, SpeedBoost, Wind>();

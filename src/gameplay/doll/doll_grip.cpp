@@ -8,11 +8,14 @@ namespace {
 
 constexpr float kGripReach = 0.25f;
 
+/// Of several, the heaviest: a hand takes the frame, not the bottle that is clipped to it.
 engine::Body* BodyInReach(const engine::Node& holder) {
+  engine::Body* heaviest = nullptr;
   for (const engine::Collider* collider : engine::Physics::OverlapCircle(holder.Position2(), kGripReach)) {
-    if (!collider->Find<DollPart>()) return collider->AttachedBody();
+    engine::Body* body = collider->Find<DollPart>() ? nullptr : collider->AttachedBody();
+    if (body && (!heaviest || body->Mass() > heaviest->Mass())) heaviest = body;
   }
-  return nullptr;
+  return heaviest;
 }
 
 }  // namespace

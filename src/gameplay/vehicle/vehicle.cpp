@@ -102,6 +102,8 @@ int Vehicle::GetBrokenPartsCount() const {
   return int(std::ranges::count_if(_parts, [](const VehiclePart* part) { return part->IsBroken(); }));
 }
 
+bool Vehicle::IsThrusting() const { return _moveBody && DismountPower > 0 && RideContext::Current(); }
+
 void Vehicle::MeasureEngine() {
   // Forward is clockwise, so the fastest wheel has the least angular speed.
   const VehicleWheel* fastest = nullptr;

@@ -28,6 +28,8 @@ class Vehicle : public data::BaseShopElement {
   /// Pushes the push body, fading out over that many steps.
   engine::Routine Push(glm::vec2 force, int frames);
   int GetBrokenPartsCount() const;
+  /// Whether a thruster is driving it forwards.
+  bool IsThrusting() const;
 
   const std::vector<DollPose>& Poses() const { return _poses; }
   const std::string& CrashParticleName() const { return _crashParticleName; }
