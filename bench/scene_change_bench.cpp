@@ -6,6 +6,9 @@
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
 #include "engine/storage/temporary_folder.h"
+#include "framework/loading/loading.h"
+#include "pilot/ride.h"
+#include "stopwatch.h"
 
 namespace {
 
@@ -41,5 +44,22 @@ void Rescan(benchmark::State& state, bool isFirst) {
 }
 BENCHMARK_CAPTURE(Rescan, First, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Rescan, Later, false)->Unit(benchmark::kMillisecond);
+
+/// The longest frame of a change to `scene`, drawing aside, the first time in a run and with a well-filled home.
+void SceneChange(benchmark::State& state, const char* scene) {
+  for (auto _ : state) {
+    pilot::Pilot game(pilot::AtTheStart({.echoLog = false}, {.level = "Simple Stairs", .vehicle = "Shop Cart"}));
+    pilot::Ride(game, {});
+    FillHome();
+    data::App::SetCurrentLevelName(data::App::Levels().back().name);
+    double longest = bench::SecondsOf([scene] { framework::Loading::Load(scene); });
+    for (int frame = 0; frame < 120; ++frame) longest = std::max(longest, bench::SecondsOf([&] { game.Frames(1); }));
+    state.SetIterationTime(longest);
+  }
+}
+BENCHMARK_CAPTURE(SceneChange, Menu, "1_Menu")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, Game, "2_Game")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, Replay, "3_Replay")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneChange, Editor, "4_LevelEditor")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

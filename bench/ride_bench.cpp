@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "data/records/custom_level.h"
+#include "data/registry/app.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/capture.h"
+#include "engine/render/draw_stats.h"
+#include "engine/render/drawing.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/ride/game.h"
+#include "pilot/ride.h"
+#include "stopwatch.h"
+
+namespace {
+
+using engine::Physics;
+using engine::Time;
+using gameplay::Game;
+using gameplay::RidePhase;
+
+const pilot::Options kQuiet{.echoLog = false};
+
+/// The most bodies, walls and hazards that one ride can have.
+const pilot::RidePlan kHeaviestRide{
+    .level = "Meteor Shower", .vehicle = "Truck", .props = {"Brick Wall", "Cinder Brick Wall", "TNT Wall"}};
+
+void LaunchRide(pilot::Pilot& game) {
+  game.Wait(0.5);
+  Game::Instanse()->StartSimulation(1);
+}
+
+bool IsRiding() { return Game::Instanse()->Phase() != RidePhase::Settled && Time::RealTime() < 120; }
+
+/// With ten steps to a frame, nearly all of a frame's time is that of its steps.
+void PhysicsStep(benchmark::State& state) {
+  constexpr float kStepsPerFrame = 10;
+  for (auto _ : state) {
+    pilot::Pilot game(pilot::AtTheStart(kQuiet, kHeaviestRide));
+    LaunchRide(game);
+    Game::Instanse()->Stage().Doll()->IsUseSlowMo = false;
+    Time::SetScale(kStepsPerFrame * Time::kFixedDeltaTime / float(pilot::Pilot::kFrameTime));
+    const double solverBefore = Physics::SolverSeconds();
+    double seconds = 0;
+    double steps = 0;
+    for (; IsRiding(); steps += kStepsPerFrame) seconds += bench::SecondsOf([&] { game.Frames(1); });
+    const double solver = Physics::SolverSeconds() - solverBefore;
+    state.counters = {
+        {"step_us", seconds / steps * 1e6}, {"solver_us", solver / steps * 1e6}, {"ratio", seconds / solver}};
+  }
+}
+BENCHMARK(PhysicsStep)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// A frame and the making of its draw calls; the graphics driver's work on them is not counted.
+void FrameWork(benchmark::State& state) {
+  for (auto _ : state) {
+    pilot::Pilot game(pilot::AtTheStart(kQuiet, kHeaviestRide));
+    game.Shot();
+    LaunchRide(game);
+    std::vector<double> frames;
+    int drawCalls = 0;
+    while (IsRiding()) {
+      double seconds = bench::SecondsOf([&] { game.Frames(1); });
+      engine::Capture(engine::Screen::Size(), [&](engine::Painter& painter) {
+        seconds += bench::SecondsOf([&] { engine::Drawing::DrawScreen(painter); });
+      });
+      frames.push_back(seconds * 1e3);
+      drawCalls = std::max(drawCalls, engine::LastDrawStats().drawCalls);
+    }
+    std::ranges::sort(frames);
+    state.counters = {{"mean_ms", std::reduce(frames.begin(), frames.end()) / double(frames.size())},
+                      {"p99_ms", frames[frames.size() * 99 / 100]},
+                      {"draw_calls", drawCalls}};
+  }
+}
+BENCHMARK(FrameWork)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Launch and quit included.
+void PilotRide(benchmark::State& state) {
+  double simulated = 0;
+  for (auto _ : state) simulated += pilot::Ride(kQuiet, kHeaviestRide).Get("seconds").AsNumber();
+  state.counters["times_real_time"] = {simulated, benchmark::Counter::kIsRate};
+}
+BENCHMARK(PilotRide)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Rows of every kind of moving item, clear of each other and of the start.
+std::shared_ptr<data::CustomLevel> LevelOf(int count) {
+  constexpr const char* kKinds[] = {"Block", "Ball", "Fan", "Piston", "Pendulum"};
+  auto level = std::make_shared<data::CustomLevel>("bench");
+  for (int i = 0; i < count; ++i) {
+    const int row = i / 20;
+    const glm::vec3 place(30 + i % 20 * 18, 20 + row * 18, 0);
+    level->LevelItemsInfo.push_back(
+        {.Name = kKinds[i % 5], .Position = place, .Scale = {3, 3, 1}, .IsKinematic = true});
+  }
+  return level;
+}
+
+void CustomLevelStep(benchmark::State& state) {
+  pilot::Options options = kQuiet;
+  options.scene = "2_Game";
+  options.prepare = [&] { data::App::CustomLevel() = LevelOf(int(state.range(0))); };
+  pilot::Pilot game(options);
+  LaunchRide(game);
+  Time::SetScale(Time::kFixedDeltaTime / float(pilot::Pilot::kFrameTime));
+  for (auto _ : state) game.Frames(1);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(CustomLevelStep)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+double ResidentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void MemoryOverRestarts(benchmark::State& state) {
+  for (auto _ : state) {
+    pilot::Pilot game(pilot::AtTheStart(kQuiet, kHeaviestRide));
+    const auto restart = [&game](int times) {
+      for (int time = 0; time < times; ++time) {
+        LaunchRide(game);
+        game.Wait(3);
+        game.Shot();
+        engine::Scenes::Load("2_Game");
+      }
+      return ResidentMegabytes();
+    };
+    const double warm = restart(20);
+    state.counters = {{"after_20_mb", warm}, {"after_220_mb", restart(200)}};
+  }
+}
+BENCHMARK(MemoryOverRestarts)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "app/play_file.h"
+#include "data/backup/backup.h"
+#include "data/backup/backup_manager.h"
+#include "data/records/custom_levels_manager.h"
+#include "data/records/replay_files.h"
+#include "data/registry/app.h"
+#include "data/registry/rescan.h"
+#include "data/save/data_manager.h"
+#include "data/save/user_data.h"
+#include "engine/assets/resources.h"
+#include "engine/core/random.h"
+#include "framework/nrbf/nrbf.h"
+#include "support/pilot_test.h"
+
+namespace app {
+namespace {
+
+using data::App;
+
+class Files : public test::PilotTest {
+ protected:
+  static constexpr int kKeysPerVersion = 500;
+
+  /// Writes every kind of file, at a length that changes from one version to the next.
+  static void SaveEverything(int version) {
+    App::UserData().Coins.SetAndSave(version);
+    data::DataManager::UserData()->totalComplete = version;
+    data::DataManager::Save();
+
+    data::Replay replay;
+    replay.Curves.emplace_back().Keys.resize(size_t(version % 7 + 1) * kKeysPerVersion);
+    const data::DismountData ride("Simple", "Simple Stairs", 0, "", std::nullopt, version);
+    data::ReplayFiles::SaveReplay("ride", replay, &ride);
+    App::AddReplayData("ride", ride);
+
+    data::CustomLevel level("level");
+    level.Image.emplace(size_t(version % 7 + 1) * 4096);
+    data::CustomLevelsManager::SaveLevel(level);
+    std::ignore = data::BackupManager::SaveBackup();
+  }
+
+  /// Launches the game in a child process that saves without end, and kills that after so long.
+  static void KillWhileSaving(const pilot::Options& options, std::chrono::microseconds patience) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      pilot::Pilot doomed(options);
+      doomed.Until("the data", data::DataManager::IsLoaded);
+      close(ready[1]);
+      for (int version = App::UserData().Coins.Value() + 1;; ++version) SaveEverything(version);
+    }
+    close(ready[1]);
+    char none = 0;
+    std::ignore = read(ready[0], &none, 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(patience);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+};
+
+TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
+  Launch({.scene = "Empty"});
+  for (const char* folder : {"tests/data/samples", "tests/app/hostile_files"}) {
+    for (const auto& file : std::filesystem::directory_iterator(engine::Resources::SharePath(folder))) {
+      test::PlayFile(*game, engine::ReadFile(file, framework::nrbf::kMaxFileSize));
+      EXPECT_EQ(game->Errors(), 0) << file;
+    }
+  }
+}
+
+TEST_F(Files, AreWholeWheneverTheGameIsKilled) {
+  const engine::TemporaryFolder home;
+  const pilot::Options options{.home = home.Path(), .scene = "Empty", .echoLog = false, .prepare = test::AddTestAssets};
+  const auto launch = [&] { Launch(options).Until("the data", data::DataManager::IsLoaded); };
+  launch();
+  SaveEverything(1000);
+
+  engine::RandomStream random(1);
+  for (int kill = 0; kill < 200; ++kill) {
+    const int before = App::UserData().Coins.Value();
+    game.reset();
+    KillWhileSaving(options, std::chrono::microseconds(random.Integer(0, 20'000)));
+
+    launch();
+    data::RescanStoredFiles();
+    ASSERT_GE(App::UserData().Coins.Value(), before);
+    ASSERT_GE(data::DataManager::UserData()->totalComplete, 1000);
+    ASSERT_EQ(App::ReplaysData().size(), 1u);
+    ASSERT_EQ(App::CustomLevels().size(), 1u);
+    ASSERT_TRUE(data::ReplayFiles::LoadReplay("ride"));
+    ASSERT_TRUE(framework::nrbf::TryReadFile<data::Backup>(data::BackupManager::Path()));
+  }
+  EXPECT_GT(App::UserData().Coins.Value(), 1020) << "the kills came before anything was saved";
+}
+
+}  // namespace
+}  // namespace app
