@@ -3,6 +3,14 @@
 #include "engine/ui/canvas.h"
 
 namespace engine {
+namespace {
+
+Canvas* RootCanvasOf(const Node& node) {
+  Canvas* canvas = node.GetComponent<Canvas>();
+  return canvas && canvas->IsRoot() ? canvas : nullptr;
+}
+
+}  // namespace
 
 RectTransform& RectTransform::Of(Node& node) { return node.GetOrAddComponent<RectTransform>(); }
 
@@ -57,7 +65,11 @@ Rect RectTransform::Resolve(const Rect& parentArea) {
   const Rect span = isAssigned ? _cell
                                : Rect{parentArea.min + place.anchors.min * parentArea.Size(),
                                       parentArea.min + place.anchors.max * parentArea.Size()};
-  const glm::vec2 origin = span.min + span.Size() * place.pivot;
+  glm::vec2 origin = span.min + span.Size() * place.pivot;
+  if (node.LocalScale() != glm::vec2(1) && RootCanvasOf(node)) {
+    // Its area is in canvas units around the screen's centre, but its node stands in pixels.
+    origin = parentArea.Center() + (origin - parentArea.Center()) * node.LocalScale();
+  }
   const glm::vec2 size = isAssigned ? span.Size() : span.Size() + place.size;
 
   const glm::vec2 found = node.LocalPosition();
@@ -82,7 +94,7 @@ Placement& RectTransform::Place() {
 }
 
 Rect RectTransform::ParentArea() {
-  if (Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRoot()) return canvas->FitToScreen();
+  if (Canvas* canvas = RootCanvasOf(GetNode())) return canvas->FitToScreen();
   for (Node* above = GetNode().Parent(); above; above = above->Parent()) {
     if (auto* rect = above->GetComponent<RectTransform>()) return rect->Area();
     if (above->GetComponent<Widget>()) return Of(*above).Area();
