@@ -1,9 +1,9 @@
 #include "editor/panels/level_editor_options_panel.h"
 
-#include "data/records/custom_levels_manager.h"
 #include "framework/loading/loading.h"
 #include "framework/localisation/sl.h"
 #include "framework/panels/message_box.h"
+#include "frontend/custom_levels/level_name_dialog.h"
 
 namespace editor {
 namespace {
@@ -16,12 +16,6 @@ constexpr float kHiddenScale = 0.25f;
 constexpr float kGrowTime = 0.35f;
 constexpr float kDimTime = 0.25f;
 constexpr float kHideTime = 0.2f;
-
-/// Why a level cannot be given that name; empty if it can.
-std::string ObjectionTo(const std::string& name) {
-  if (data::IsBlankName(name)) return Sl::GetValue("LevelEmptyDialog");
-  return data::CustomLevelsManager::CheckLevelExist(name) ? Sl::Format("LevelExistsDialog", name) : "";
-}
 
 }  // namespace
 
@@ -63,20 +57,10 @@ void LevelEditorOptionsPanel::Hide() {
 }
 
 void LevelEditorOptionsPanel::RenameDialog() {
-  const auto onHidden = engine::WhileAlive(this, [this](bool ok, const std::string& typed) {
-    if (ok) Rename(typed);
-  });
-  MessageBox::Show(Sl::GetValue("RenameLevelDialog"),
-                   MessageBoxConfig().SetCancelButton(true).SetInputField(true).SetOnHideEndAction(onHidden));
-}
-
-void LevelEditorOptionsPanel::Rename(const std::string& typed) {
-  if (const std::string objection = ObjectionTo(typed); !objection.empty()) {
-    const auto askAgain = engine::WhileAlive(this, [this](bool, const std::string&) { RenameDialog(); });
-    return MessageBox::Show(objection, MessageBoxConfig().SetOnHideEndAction(askAgain));
-  }
-  _levelName->SetText(data::CorrectName(typed));
-  _isRenamed = true;
+  frontend::AskLevelName(engine::WhileAlive(this, [this](const std::string& name) {
+    _levelName->SetText(name);
+    _isRenamed = true;
+  }));
 }
 
 bool LevelEditorOptionsPanel::Save() const {

@@ -30,7 +30,6 @@ class LevelEditorOptionsPanel : public engine::Component {
   void Play() const;
   void ExitDialog();
   void Exit();
-  void Rename(const std::string& typed);
 
   engine::Ref<engine::Node> _content;
   engine::Ref<engine::Image> _back;

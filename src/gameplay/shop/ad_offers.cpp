@@ -1,12 +1,24 @@
 #include "gameplay/shop/ad_offers.h"
 
+#include "ads/ads_manager.h"
+#include "data/coins/soft_currency_manager.h"
+
 namespace gameplay {
 
-// No network is connected yet, so there is never an ad.
-void OfferInterstitial(std::string, std::string, bool, int, std::function<void()> onAnswer) {
-  if (onAnswer) onAnswer();
+void OfferInterstitial(std::string placement, std::string item, bool force, int coinsIfRewarded,
+                       std::function<void()> onAnswer) {
+  const auto answer = [coinsIfRewarded, onAnswer](ads::AdEvent event, ads::AdType type) {
+    if (ads::IsRewarded(event, type)) data::SoftCurrencyManager::Add(coinsIfRewarded);
+    if (onAnswer) onAnswer();
+  };
+  ads::AdsManager::ShowInterstitial(answer, std::move(placement), std::move(item), force);
 }
 
-void OfferVideo(std::string, std::string, std::function<void()>) {}
+void OfferVideo(std::string placement, std::string item, std::function<void()> onWatched) {
+  const auto answer = [onWatched](ads::AdEvent event, ads::AdType) {
+    if (event == ads::AdEvent::ShowSuccess) onWatched();
+  };
+  ads::AdsManager::ShowVideoReward(answer, std::move(placement), std::move(item));
+}
 
 }  // namespace gameplay

@@ -53,17 +53,17 @@ class ScrollElement : public engine::Component {
   virtual std::string Caption() const;
 
   engine::Ref<engine::RectTransform> _rectTransform;
-  engine::Ref<engine::Image> _image;
+  engine::Ref<engine::Button> _button;  ///< Like the rectangle, the node's own unless data says otherwise.
 
  private:
   void ShakeLock();
 
   engine::Ref<engine::Image> _boder;
+  engine::Ref<engine::Image> _image;
   engine::Ref<engine::Label> _text;
   engine::Ref<engine::Node> _lock;
   engine::Ref<engine::RectTransform> _lockImage;  ///< Rests at the anchored position (0, 0).
   engine::Ref<engine::Label> _buyPrice;           ///< Optional, like all below.
-  engine::Ref<engine::Button> _button;
   engine::Ref<engine::Button> _buyButton;
   engine::Ref<engine::Button> _buyAdsButton;
   engine::Ref<engine::Label> _buyAdsPrice;
