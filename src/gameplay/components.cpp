@@ -29,6 +29,7 @@
 #include "gameplay/ride/game.h"
 #include "gameplay/ride/ride_controls.h"
 #include "gameplay/ride/ride_finish.h"
+#include "gameplay/ride/ride_shop.h"
 #include "gameplay/score/goal_panel.h"
 #include "gameplay/score/indicator.h"
 #include "gameplay/score/score_element.h"
@@ -47,6 +48,7 @@
 namespace gameplay {
 
 void RegisterComponents(engine::ComponentTypes& types) {
+  types.Add<RideShop>();
   types.Add<Game, RideControls, RideFinish, RideHud, RideStage, PowerBar, FireWorks>();
   types.Add<FreeCoinsWindow, ScrollElement, Window>();
   types.Add<CameraFollow, Level, LevelItem, PropPlaceholder>();

@@ -53,6 +53,7 @@ class Files : public test::PilotTest {
     if (child == 0) {
       pilot::Pilot doomed(options);
       doomed.Until("the data", data::DataManager::IsLoaded);
+      SaveEverything(App::UserData().Coins.Value());  // The first writes of a run are far slower than the rest.
       close(ready[1]);
       for (int version = App::UserData().Coins.Value() + 1;; ++version) SaveEverything(version);
     }
@@ -81,13 +82,16 @@ TEST_F(Files, AreWholeWheneverTheGameIsKilled) {
   const pilot::Options options{.home = home.Path(), .scene = "Empty", .echoLog = false, .prepare = test::AddTestAssets};
   const auto launch = [&] { Launch(options).Until("the data", data::DataManager::IsLoaded); };
   launch();
+  SaveEverything(999);
+  const auto start = std::chrono::steady_clock::now();
   SaveEverything(1000);
+  const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
   engine::RandomStream random(1);
   for (int kill = 0; kill < 200; ++kill) {
     const int before = App::UserData().Coins.Value();
     game.reset();
-    KillWhileSaving(options, std::chrono::microseconds(random.Integer(0, 20'000)));
+    KillWhileSaving(options, round * random.Integer(0, 150) / 100);
 
     launch();
     data::RescanStoredFiles();

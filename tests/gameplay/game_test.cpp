@@ -154,6 +154,53 @@ TEST_F(GameTest, PropsAreKeptForARestartButNotForAnotherLevel) {
   EXPECT_FALSE(Ride().GetNode().FindPath("prop0"));
 }
 
+TEST_F(GameTest, AVehicleIsBoughtOnlyThroughItsPriceAndThenRidden) {
+  Enter({.level = "Simple Stairs"});
+  game->Tap("VEHICLES");
+  game->Tap("Shop Cart");
+  EXPECT_FALSE(Ride().HasVehicle());
+  game->Tap("100");
+  game->Wait(0.5);
+  EXPECT_TRUE(Ride().HasVehicle() && Player().GetItemBuyStatus("Shop Cart"));
+  EXPECT_EQ(Player().Coins.Value(), 0);
+
+  game->Tap("PROPS");
+  game->Tap("place1");
+  game->Tap("Brick Wall");
+  game->UntilText("SHOP");
+  EXPECT_FALSE(Ride().GetNode().FindPath("prop1"));
+}
+
+TEST_F(GameTest, AnOwnedPropGoesWhereItsPlaceholderIs) {
+  Enter(kCartRide, [] { Player().SetAndSaveItemBuyStatus("Brick Wall", true); });
+  game->Tap("PROPS");
+  game->Tap("place1");
+  game->Tap("Brick Wall");
+  game->Tap("DONE");
+  EXPECT_EQ(Ride().GetNode().FindPath("prop1")->Position(), Ride().GetNode().Find("place1")->Position());
+  EXPECT_EQ(Ride().Phase(), RidePhase::Ready);
+}
+
+TEST_F(GameTest, ManualModeIsBoughtDrivenAndLeftWithTheVehicle) {
+  Enter({.level = "Straight Line", .vehicle = "Bike"}, [] { Player().Coins.SetAndSave(App::MANUAL_MODE_PRICE); });
+  game->Tap("changeModeButton");
+  game->Tap("OK");
+  game->Tap("changeModeButton");
+  EXPECT_EQ(Player().Coins.Value(), 0);
+  game->Hold(0.4, "GAS");
+  const auto speed = [] { return Ride().Stage().Doll()->Speed(); };
+  const int rolling = speed();
+  game->Hold(0.7, "BRAKE");
+  EXPECT_LT(speed(), rolling * 0.85);
+  game->Tap("EJECT");
+  game->Tap("RESET");
+  UntilRestarted();
+  game->Tap("VEHICLES");
+  game->Tap("None");
+  game->Reach("START");
+  EXPECT_FALSE(RideSelection::Current().isManualMode);
+}
+
 TEST_F(GameTest, TheSameSeedGivesTheSameRideAndAnotherSeedAnother) {
   const pilot::RidePlan plan{.level = "Simple Stairs"};
   const auto ride = [&plan](uint64_t seed) { return pilot::Ride({.seed = seed, .echoLog = false}, plan).Dump(); };

@@ -42,18 +42,23 @@ void SoftCurrencyManager::Add(int value, engine::Node* start) {
 }
 
 void SoftCurrencyManager::GetByAds(int reward, engine::Node* start) {
-  const auto answer = [reward, start = engine::Ref(start)](VideoResult result) {
+  RequestVideo(Instance() ? Instance()->GetNode().Name() : "", start ? start->Name() : "",
+               [reward, start = engine::Ref(start)] { Add(reward, start); });
+}
+
+void SoftCurrencyManager::RequestVideo(std::string placementName, std::string itemName,
+                                       std::function<void()> onWatched) {
+  const auto answer = [onWatched = std::move(onWatched)](VideoResult result) {
     switch (result) {
       case VideoResult::ShowSuccess:
-        return Add(reward, start);
+        return onWatched();
       case VideoResult::ShowNoInternet:
         return framework::MessageBox::Show("Please connect internet to get reward!");
       case VideoResult::ShowNotAvailable:
         return framework::MessageBox::Show("Video reward not ready, please try again!");
     }
   };
-  const std::string placement = Instance() ? Instance()->GetNode().Name() : "";
-  OnVideoRequested().Raise({placement, start ? start->Name() : "", answer});
+  OnVideoRequested().Raise({std::move(placementName), std::move(itemName), answer});
 }
 
 void SoftCurrencyManager::Describe(engine::Fields& fields) {

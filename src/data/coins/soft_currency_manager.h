@@ -39,6 +39,8 @@ class SoftCurrencyManager : public engine::Component {
   static void GetByAds(int reward, engine::Node* start);
   /// The same from this node; for the calls that scenes bind.
   void GetByAds(int reward) { GetByAds(reward, &GetNode()); }
+  /// Shows a rewarded video, or tells the player why there is none. `onWatched` may run after the scene has gone.
+  static void RequestVideo(std::string placementName, std::string itemName, std::function<void()> onWatched);
 
   void Describe(engine::Fields& fields) override;
   void Awake() override;

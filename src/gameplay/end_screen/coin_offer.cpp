@@ -32,6 +32,7 @@ void CoinOffer::Awake() {
   _scaleCoinButton->onClick.Subscribe(this, &CoinOffer::WatchVideo);
   _scaleCoinNoThanksButton->onClick.Subscribe(this, [this] {
     SoftCurrencyManager::Add(_rewardValue, &_scaleCoinNoThanksButton->GetNode());
+    *_rewardScaleValue -= _rewardValue;  // A video that was still loading now pays only the rest.
     Close(/*tookPlainCoins=*/true);
   });
 }
@@ -41,14 +42,18 @@ void CoinOffer::Open(int score, std::string placement) {
   _placement = std::move(placement);
   _rewardValue = RewardFor(score);
   _scaleValue = MultiplierFor(_rewardValue);
+  *_rewardScaleValue = _scaleValue * _rewardValue;
   _scaleCoinTitleValue->SetText(framework::Sl::Format("X{0} COIN EARNED", _scaleValue));
-  _scaleCoinButtonValue->SetText(fmt::format("+{}", _scaleValue * _rewardValue));
+  _scaleCoinButtonValue->SetText(fmt::format("+{}", *_rewardScaleValue));
   engine::CallAfter(this, kButtonDelay, [this] { _scaleCoinButton->GetNode().SetActive(true); }).Unscaled();
   engine::CallAfter(this, 2 * kButtonDelay, [this] { _scaleCoinNoThanksButton->GetNode().SetActive(true); }).Unscaled();
 }
 
 void CoinOffer::WatchVideo() {
-  // WIRE
+  SoftCurrencyManager::RequestVideo(_placement, "scale", [offer = engine::Ref(this), unpaid = _rewardScaleValue] {
+    SoftCurrencyManager::Add(std::exchange(*unpaid, 0), offer ? &offer->_scaleCoinButton->GetNode() : nullptr);
+    if (offer) offer->Close(/*tookPlainCoins=*/false);
+  });
 }
 
 void CoinOffer::Close(bool tookPlainCoins) {

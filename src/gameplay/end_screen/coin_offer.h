@@ -34,6 +34,8 @@ class CoinOffer : public engine::Component {
   std::string _placement;
   int _rewardValue = 0;  ///< 0 once it has been paid, in either form.
   int _scaleValue = 2;
+  /// What the video has yet to pay. Its answer shares this, since that may come after the scene has gone.
+  std::shared_ptr<int> _rewardScaleValue = std::make_shared<int>(0);
 };
 
 }  // namespace gameplay

@@ -1,7 +1,11 @@
 #include "gameplay/end_screen/end_screen.h"
 
+#include "ads/ads_manager.h"
 #include "data/coins/soft_currency_manager.h"
 #include "data/registry/app.h"
+#include "data/save/data_manager.h"
+#include "data/save/game_config.h"
+#include "data/save/user_data.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/loading/loading.h"
@@ -12,16 +16,21 @@
 #include "gameplay/score/goal_panel.h"
 #include "gameplay/score/indicator.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/shop/ad_offers.h"
+#include "services/rating/popup_review.h"
 
 namespace gameplay {
 namespace {
 
+using ads::AdsManager;
 using data::App;
 using framework::Loading;
 
 constexpr glm::vec2 kCustomStatsShift{0, 75};  ///< Into the room of the goal banner.
 constexpr float kAdDelay = 0.25f;
 constexpr float kAfterAnyPause = 0.05f;  ///< Game time, which stands still while an ad is on screen.
+
+void ShowRectangleAd() { AdsManager::ShowMrec(ads::BannerPos::RightCenter, {-16, 0}); }
 
 }  // namespace
 
@@ -44,10 +53,18 @@ void EndScreen::Awake() {
     RideSelection::Current().Clear();
     Leave("menu_click", "Main", "1_Menu");
   });
-  _editorButton->onClick.Subscribe(this, [] { Loading::Load("4_LevelEditor"); });
+  _editorButton->onClick.Subscribe(this, [] {
+    AdsManager::HideMrec();
+    Loading::Load("4_LevelEditor");
+  });
   _coinOffer->Taken.Subscribe(this, &EndScreen::OnCoinsTaken);
   data::SoftCurrencyManager::OnChanged().Subscribe(
       this, [this] { _levelsIndicator->SetValue(App::GetAvailableLevelsCount()); });
+}
+
+void EndScreen::OnDestroy() {
+  PayGoalReward(nullptr);
+  AdsManager::HideMrec();  // The replay button and the pause dialog leave the scene too.
 }
 
 void EndScreen::Show(const RideResult& result, float delay) {
@@ -75,9 +92,15 @@ void EndScreen::CaculateResult() {
 void EndScreen::RequestAds() {
   const auto onAnswer = [this] {
     // An ad that is shown answers twice.
-    if (!std::exchange(_isAdAnswered, true)) engine::CallAfter(this, kAfterAnyPause, [this] { CaculateStars(); });
+    if (std::exchange(_isAdAnswered, true)) return;
+    engine::CallAfter(this, kAfterAnyPause, [this] {
+      if (!Loading::IsVisible()) ShowRectangleAd();
+      CaculateStars();
+    });
   };
-  onAnswer();  // WIRE
+  const data::GameConfig* config = data::DataManager::GameConfig();
+  OfferInterstitial(GetNode().Name(), "result", config && config->adInterOnComplete, _coinOffer->ScaleValue(),
+                    engine::WhileAlive(this, onAnswer));
 }
 
 void EndScreen::CaculateStars() {
@@ -89,17 +112,25 @@ void EndScreen::CaculateStars() {
   _goalPanel->ShowAndHide(
       0.25f, 1, goal, _result.newGoal ? goal->Description : framework::Sl::GetValue("GoalsCompleted"),
       [this] { PayGoalReward(&_goalPanel->RewardNode()); }, [this] { _goalPanel->Show(_result.newGoal); });
+  if (data::UserData* user = data::DataManager::UserData()) ++user->totalComplete;
 }
 
 void EndScreen::PayGoalReward(engine::Node* from) {
   if (_owedGoalReward > 0) data::SoftCurrencyManager::Add(std::exchange(_owedGoalReward, 0), from);
 }
 
-void EndScreen::OnCoinsTaken(bool) { _buttonsGroup->SetActive(true); }
+void EndScreen::OnCoinsTaken(bool tookPlainCoins) {
+  _buttonsGroup->SetActive(true);
+  if (!tookPlainCoins) return;
+  ShowRectangleAd();
+  services::PopupReview::CheckToShow();
+}
 
 void EndScreen::Leave(const std::string& action, const std::string& state, std::string scene) {
+  AdsManager::HideMrec();
   LogLevelEvent(action, *_result.level);
   LogLevelEvent(state, *_result.level);
+  OfferInterstitial(GetNode().Name(), "restart", false, _coinOffer->ScaleValue());
   Loading::Load(std::move(scene));
 }
 

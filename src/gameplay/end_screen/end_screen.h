@@ -16,7 +16,7 @@ class EndScreen : public engine::Component {
   void Describe(engine::Fields& fields) override;
   void Awake() override;
   void OnApplicationQuit() override { PayGoalReward(nullptr); }
-  void OnDestroy() override { PayGoalReward(nullptr); }
+  void OnDestroy() override;
 
   /// It appears after `delay` seconds of real time.
   void Show(const RideResult& result, float delay);

@@ -1,6 +1,7 @@
 #include "gameplay/ride/game.h"
 
 #include "data/registry/app.h"
+#include "data/save/data_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -12,6 +13,7 @@
 #include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/goal_panel.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/shop/ad_offers.h"
 #include "replay/recorder/replay_manager.h"
 
 namespace gameplay {
@@ -185,7 +187,7 @@ void Game::StepPose(int step, std::string item) {
   if (index >= std::ssize(poses)) index = 0;
   if (index < 0) index = int(poses.size()) - 1;
   _stage->Doll()->SetPose(poses.at(size_t(index)));
-  (void)item;  // WIRE
+  if (data::DataManager::GameConfig()) OfferInterstitial(GetNode().Name(), std::move(item), false, kInterstitialReward);
 }
 
 void Game::ApplyPose(int index) {
