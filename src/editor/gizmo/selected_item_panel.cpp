@@ -1,6 +1,7 @@
 #include "editor/gizmo/selected_item_panel.h"
 
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 
 namespace editor {
@@ -64,7 +65,8 @@ glm::vec2 SelectedItemPanel::GetMousePosition() const {
 }
 
 float SelectedItemPanel::GetCoeff() const {
-  const float height = engine::RectTransform::Of(_canvas->GetNode()).Size().y;
+  // By the screen and not by the canvas's rectangle, of which a banner may take a strip.
+  const float height = float(engine::Screen::Height()) / _canvas->ScaleFactor();
   return height / 2 / _cameraScrollAndZoom->Camera().OrthographicSize();
 }
 
@@ -112,12 +114,10 @@ void SelectedItemPanel::Scale() const {
 
 void SelectedItemPanel::FollowItem() const {
   const engine::Node& item = _levelItem->GetNode();
-  const glm::vec2 fromCamera = item.Position2() - _cameraScrollAndZoom->Camera().GetNode().Position2();
-  const float coeff = GetCoeff();
-  engine::RectTransform& frame = engine::RectTransform::Of(_selectedButton->GetNode());
-  frame.SetAnchoredPosition(fromCamera * coeff);
-  frame.SetSize(item.Scale() * coeff);
-  frame.GetNode().SetAngle(item.Angle());
+  engine::Node& frame = _selectedButton->GetNode();
+  engine::RectTransform::Of(frame).SetSize(item.Scale() * GetCoeff());
+  frame.SetPosition(_cameraScrollAndZoom->Camera().WorldToScreen(item.Position2()));
+  frame.SetAngle(item.Angle());
 }
 
 }  // namespace editor
