@@ -134,7 +134,7 @@ TEST_F(LevelEditorTest, RenamingMovesTheFileAndTheRecordAndKeepsUnknownItems) {
   Rename("?! ");
   Answer("can't be empty");
   Answer("Enter level name", "Hi/ll");
-  Answer("Hi/ll already exists");
+  Answer("Hill already exists");
   Answer("Enter level name", "Dale.");
   game->Tap("levelEditorOptionsButton");  // The new name outlasts the panel.
   game->Wait(0.5);

@@ -7,7 +7,8 @@
 namespace editor {
 namespace {
 
-constexpr float kLeastSize = 1;  ///< An item stays larger than this both ways.
+constexpr float kLeastSize = 1;        ///< An item stays larger than this both ways.
+constexpr float kSnapSlack = 1.0001f;  ///< So that rounding does not drop an item that is on a step to the one before.
 
 }  // namespace
 
@@ -93,9 +94,9 @@ float SelectedItemPanel::PointerAngle() const {
 }
 
 void SelectedItemPanel::Rotate() const {
-  const float angle = PointerAngle() - _angleShift;
+  const float angle = engine::DeltaAngle(_angleShift, PointerAngle());
   const auto snap = float(_rotationSnap);
-  _levelItem->GetNode().SetAngle(_isSnapping ? snap * std::trunc(angle / snap) : angle);
+  _levelItem->GetNode().SetAngle(_isSnapping ? snap * std::trunc(angle / snap * kSnapSlack) : angle);
 }
 
 void SelectedItemPanel::Scale() const {
