@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/loading/loading.h"
 #include "framework/panels/message_box.h"
 #include "gameplay/hazards/saw.h"
@@ -53,7 +54,7 @@ class LevelEditorTest : public test::EditorTest {
 TEST_F(LevelEditorTest, ANewLevelIsBuiltRiddenAndKept) {
   std::ifstream script(engine::Resources::SharePath("tests/editor/new_level.pilot"));
   std::ostringstream results;
-  pilot::RunScript(Launch({.scene = "4_LevelEditor"}), script, results);
+  pilot::RunScript(Launch({.scene = "1_Menu"}), script, results);
 
   const data::CustomLevel level = OnlyStoredLevel();
   EXPECT_EQ(level.Name, "Горка 1");
@@ -61,6 +62,9 @@ TEST_F(LevelEditorTest, ANewLevelIsBuiltRiddenAndKept) {
   EXPECT_GT(level.CameraPosition.X, 10);
   EXPECT_GT(level.CameraOrtho, 14);
   EXPECT_EQ(engine::Picture::PngSize(level.Image.value()), glm::ivec2(480, 360));
+  EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindComponents<engine::Image>(), [](const engine::Image* image) {
+    return image->GetSprite() && image->GetSprite().Size() == glm::vec2(480, 360);
+  })) << "the list shows the thumbnail";
   ASSERT_EQ(level.LevelItemsInfo.size(), 4u);
   EXPECT_GT(level.LevelItemsInfo[1].Scale.X, 13);
   EXPECT_NEAR(level.LevelItemsInfo[1].Rotation.Z, 345, 0.01);
