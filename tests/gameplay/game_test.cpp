@@ -167,7 +167,7 @@ TEST_F(GameTest, AVehicleIsBoughtOnlyThroughItsPriceAndThenRidden) {
   game->Tap("PROPS");
   game->Tap("place1");
   game->Tap("Brick Wall");
-  game->UntilText("SHOP");
+  game->UntilText("Need more coins?");
   EXPECT_FALSE(Ride().GetNode().FindPath("prop1"));
 }
 
@@ -187,11 +187,13 @@ TEST_F(GameTest, ManualModeIsBoughtDrivenAndLeftWithTheVehicle) {
   game->Tap("OK");
   game->Tap("changeModeButton");
   EXPECT_EQ(Player().Coins.Value(), 0);
-  game->Hold(0.4, "GAS");
-  const auto speed = [] { return Ride().Stage().Doll()->Speed(); };
-  const int rolling = speed();
-  game->Hold(0.7, "BRAKE");
-  EXPECT_LT(speed(), rolling * 0.85);
+  const glm::vec2 brake = game->Reach("BRAKE");
+  game->Hold(0.3, "GAS");
+  EXPECT_GT(Distance(), 3);
+  EXPECT_EQ(Ride().Stage().Vehicle()->DismountPower, 0);
+  game->Press(brake);
+  EXPECT_EQ(Ride().Stage().Vehicle()->DismountPower, -1);
+  game->Release();
   game->Tap("EJECT");
   game->Tap("RESET");
   UntilRestarted();
