@@ -114,19 +114,30 @@ TEST_F(Fallback, ARequestThatFindsNothingSetsUpOneMoreFormat) {
   for (const auto& [first, kind, order] : cases) {
     SCOPED_TRACE(engine::EnumName(first) + " " + engine::EnumName(kind));
     Begin();
-    Settings().MAX_Android = Settings().MAX_iOS = {};  // Without ids nothing is ever loading.
-    Settings().AdmobUnits() = {};
+    Network(R"("fill": false)");
     StartWith(first);
-    Request(kind, true);
-    EXPECT_FALSE(AdmobFormat(order.front()).IsInit()) << "while the tunables forbid it";
-
-    Config().adUseBackup = Config().adUseBackupRewardInter = Config().adUseBackupBannerInter = true;
+    const auto ask = [this, kind = kind](bool allowsBackups) {
+      Config().adUseBackup = Config().adUseBackupRewardInter = Config().adUseBackupBannerInter = allowsBackups;
+      Request(kind, true);
+      Config().adUseBackup = Config().adUseBackupRewardInter = false;  // Failed loads would set formats up too.
+      game->Wait(0.5);
+    };
+    ask(false);
     for (const AdType format : order) {
       EXPECT_FALSE(AdmobFormat(format).IsInit());
-      Request(kind, true);
+      ask(true);
       EXPECT_TRUE(AdmobFormat(format).IsInit());
     }
   }
+}
+
+TEST_F(Fallback, NoBackupIsSetUpWhileTheDefaultNetworkIsStillLoading) {
+  Network(R"("latency": 2)");
+  Config().adUseBackupBannerInter = true;
+  Start();
+  Request(Inter);
+  EXPECT_EQ(log->Count("MAX Inter --> IS LOADING"), 1);
+  EXPECT_FALSE(AdmobFormat(MrecInter).IsInit());
 }
 
 TEST_F(Fallback, AFailedLoadBringsInAdmobsTwin) {

@@ -112,6 +112,12 @@ TEST_F(Splash, ReachesTheMenuWhateverTheServicesDo) {
   }
 }
 
+TEST_F(Splash, SpeaksTheDevicesLanguage) {
+  Launch({.language = "ru"});
+  game->UntilText("В каком году вы родились?");
+  game->UntilText("Выберите год рождения!");
+}
+
 TEST_F(Splash, EmptyUnitListsAreNoError) {
   Open("{}", [] { Settings().AdmobUnits() = {}; });
   EXPECT_LE(ReachMenu(), 18);

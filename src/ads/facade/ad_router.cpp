@@ -50,9 +50,6 @@ void Take(const Route& route, AdType kind, const AdRequest& request) {
 }
 
 void StartBackup(const FallbackChain& chain) {
-  if (chain.request == AdType::Inter && FormatOf(chain.defaultNetwork, chain.request).IsLoading()) {
-    return engine::LogWarning("[AdsManager] {} --> IS LOADING", chain.logName);
-  }
   if (!IsListed(AdMediation::ADMOB)) return;
   for (const BackupStep& step : chain.backups) {
     if (!IsOn(step.needs) || FormatOf(AdMediation::ADMOB, step.format).IsInit()) continue;
@@ -83,7 +80,10 @@ void AdRouter::Serve(AdType kind, AdRequest request) {
     if (IsOpen(route)) return Take(route, kind, request);
   }
   engine::LogWarning("[AdsManager] {} --> NOT AVAIABLE --> Try init AdUseBackup", chain->logName);
-  FormatOf(network, kind).Show(request);
+  AdFormat& lastResort = FormatOf(network, kind);
+  const bool wasLoading = lastResort.IsLoading();  // Asked first, since a request that finds no ad starts a load.
+  lastResort.Show(request);
+  if (kind == AdType::Inter && wasLoading) return engine::LogWarning("[AdsManager] {} --> IS LOADING", chain->logName);
   StartBackup(*chain);
 }
 

@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "ads/facade/ad_pause.h"
 #include "ads/sdk/admob_sdk.h"
+#include "data/registry/system_language.h"
 #include "data/save/data_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/attribution/att_helper.h"
@@ -39,6 +40,7 @@ void AdsSplash::Describe(engine::Fields& fields) {
 
 void AdsSplash::Awake() {
   engine::Time::SetScale(1);  // A restored backup comes here from the menu, which stands nearly still.
+  data::FollowSystemLanguage();
   _ads.Prepare(GetNode());
   ShowBirthYear(false);
   _progress.SetProcess(0, 0);

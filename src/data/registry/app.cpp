@@ -5,13 +5,12 @@
 #include "data/goals/goal_list.h"
 #include "data/records/custom_level.h"
 #include "data/registry/catalogue.h"
+#include "data/registry/system_language.h"
 #include "engine/core/slot.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
-#include "framework/localisation/sl.h"
 
 namespace data {
 namespace {
@@ -28,11 +27,6 @@ struct PriceList {
   std::vector<std::string> names;
   std::vector<int> prices;
 };
-
-void FollowSystemLanguage() {
-  const std::string& language = engine::Application::SystemLanguage();
-  if (language == "ru" || language == "uk" || language == "be") framework::Sl::ChangeLanguage("ru");
-}
 
 void Clamp(PlayerPrefInt& index, int last) { index.Set(std::clamp(index.Value(), 0, last)); }
 
