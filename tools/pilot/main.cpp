@@ -8,6 +8,7 @@
 #include "pilot/pilot.h"
 #include "pilot/resave.h"
 #include "pilot/ride.h"
+#include "pilot/ride_arguments.h"
 #include "pilot/script.h"
 
 namespace pilot {
@@ -30,13 +31,7 @@ Action Script(CLI::App& command) {
 
 Action RideOnce(CLI::App& command) {
   const auto plan = std::make_shared<RidePlan>();
-  command.add_option("--level", plan->level)->required();
-  command.add_option("--vehicle", plan->vehicle, "Default: none");
-  command.add_option("--doll", plan->doll, "Default: the first");
-  command.add_option("--pose", plan->pose, "From 0");
-  command.add_option("--power", plan->power, "Default: 1")->check(CLI::Range(0.0, 1.0));
-  command.add_option("--props", plan->props, "For each placeholder in turn, separated by commas")->delimiter(',');
-  command.add_option("--sheet", plan->sheet, "A PNG to write, with twelve moments of the ride");
+  DeclareRideArguments(command, *plan);
   return [plan](const Options& options) { std::cout << Ride(options, *plan).Dump() << std::endl; };
 }
 
