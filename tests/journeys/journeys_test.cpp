@@ -63,7 +63,8 @@ TEST_P(Journey, SettingsAreKeptAndSeenInARideWhichTheStatisticsCount) {
   EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), App::BackGroundColors()[2]);
   EXPECT_EQ(App::GroundColor(), App::GroundColors()[1]);
   std::set<std::string> sprites;
-  for (auto* renderer : engine::Scenes::FindComponents<engine::SpriteRenderer>()) sprites.insert(renderer->GetSprite().Path());
+  for (auto* renderer : engine::Scenes::FindComponents<engine::SpriteRenderer>())
+    sprites.insert(renderer->GetSprite().Path());
   EXPECT_THAT(sprites, Contains("ParallaxElements/1"));
 }
 
@@ -85,7 +86,8 @@ TEST_P(Journey, ABackupBringsEverythingToAnEmptyHomeAsQuicklyAsALaunch) {
   engine::ReplaceFile(data::BackupManager::Path(), backup);
   Follow("load_backup");
   game->UntilScene("Splash");
-  game->Until("the menu", [] { return engine::Scenes::ActiveName() == "1_Menu"; }, launchTime + 1);
+  game->Until(
+      "the menu", [] { return engine::Scenes::ActiveName() == "1_Menu"; }, launchTime + 1);
   EXPECT_EQ(Progress(), progress);
 
   game->Tap("replaysButton");
@@ -96,7 +98,8 @@ TEST_P(Journey, ABackupBringsEverythingToAnEmptyHomeAsQuicklyAsALaunch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Journey,
-                         testing::Values(Device{"en", {1280, 720}}, Device{"ru", {1024, 768}}, Device{"ru", {1680, 720}}),
+                         testing::Values(Device{"en", {1280, 720}}, Device{"ru", {1024, 768}},
+                                         Device{"ru", {1680, 720}}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -27,7 +27,8 @@ class Journey : public PilotTest, public testing::WithParamInterface<Device> {
 
   /// Follows "tests/journeys/" + `name` + ".pilot". After each line, every text on the screen must fit its label.
   void Follow(const std::string& name) {
-    std::istringstream script(engine::Resources::Read(engine::Resources::SharePath("tests/journeys/" + name + ".pilot")));
+    std::istringstream script(
+        engine::Resources::Read(engine::Resources::SharePath("tests/journeys/" + name + ".pilot")));
     std::ostringstream results;
     for (std::string line; std::getline(script, line);) {
       std::istringstream step(line);
