@@ -62,4 +62,18 @@ BENCHMARK_CAPTURE(SceneChange, Game, "2_Game")->UseManualTime()->Iterations(3)->
 BENCHMARK_CAPTURE(SceneChange, Replay, "3_Replay")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneChange, Editor, "4_LevelEditor")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+/// The longest frame of opening one of the menu's lists, drawing aside, with a well-filled home.
+void OpenList(benchmark::State& state, const char* button) {
+  for (auto _ : state) {
+    pilot::Pilot game({.scene = "0_Start", .echoLog = false, .prepare = FillHome});
+    game.Tap(button);
+    double longest = 0;
+    for (int frame = 0; frame < 60; ++frame) longest = std::max(longest, bench::SecondsOf([&] { game.Frames(1); }));
+    state.SetIterationTime(longest);
+  }
+}
+BENCHMARK_CAPTURE(OpenList, Levels, "playButton")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenList, Replays, "replaysButton")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenList, Custom, "editorButton")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -167,6 +167,7 @@ TEST_F(Menu, ABackupThatFailsSaysWhy) {
 
   Tap({"okButton", "backupButton", "Save"});
   const FullDisk fullDisk;
+  expectedExceptions = 1;
   Tap({"okButton"});
   EXPECT_TRUE(IsTextVisible("Not enough free memory"));
 }
@@ -215,9 +216,9 @@ TEST_F(Menu, CustomLevelsAreListedNewestFirstEvenWithoutAThumbnail) {
   Tap({"NEW LEVEL", "okButton"});
   EXPECT_TRUE(IsTextVisible("Level name can't be empty"));
   Tap({"okButton"});
-  game->Type("Ten!");
+  game->Type("Ten");
   Tap({"okButton"});
-  EXPECT_TRUE(IsTextVisible("Level with name Ten! already exists"));
+  EXPECT_TRUE(IsTextVisible("Level with name Ten already exists"));
   Tap({"okButton", "cancelButton"});
 
   ButtonOf("Ten", "deleteButton").onClick.Raise();

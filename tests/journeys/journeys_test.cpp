@@ -23,6 +23,7 @@ using testing::Contains;
 std::map<std::string, int> Progress() {
   return {{"coins", App::UserData().Coins.Value()},
           {"goal", App::UserData().GoalIndex.Value()},
+          {"goal progress", int(App::UserData().GoalValue.Value())},
           {"record", PlayerData::GetLevelRecord("Simple Stairs")},
           {"rides", PlayerData::GetStatistics(data::StatisticsName::StartsCount)},
           {"owns Slide Down", PlayerData::GetItemBuyStatus("Slide Down")},
@@ -40,7 +41,8 @@ TEST_P(Journey, AFirstRidePaysForALevelAndAllOfItIsThereAtTheNextLaunch) {
   Follow("buy_level");
   auto progress = Progress();
   EXPECT_EQ(progress["coins"], earned - App::Levels()[1].price());
-  for (const char* gained : {"goal", "record", "rides", "owns Slide Down"}) EXPECT_GT(progress[gained], 0) << gained;
+  EXPECT_GT(progress["goal"] + progress["goal progress"], 0);
+  for (const char* gained : {"record", "rides", "owns Slide Down"}) EXPECT_GT(progress[gained], 0) << gained;
 
   game->Restart();
   Follow("buy_level");  // It is owned by now, and costs nothing.

@@ -1,0 +1,98 @@
+#include "ads/ads_test.h"
+#include "data/registry/app.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/shop/ad_offers.h"
+#include "gameplay/shop/free_coins_window.h"
+#include "gameplay/shop/window.h"
+
+namespace test {
+namespace {
+
+using data::App;
+using gameplay::ScrollElement;
+using gameplay::WindowType;
+
+class ShopWindows : public AdsTest {
+ protected:
+  template <class T>
+  T& Make(std::string_view path) {
+    return engine::Template::Load(path).Instantiate<T>(&engine::Template::Load("UI/Canvas").Instantiate());
+  }
+  static int Coins() { return App::UserData().Coins.GetFromFile(); }
+};
+
+TEST_F(ShopWindows, TheItemWindowReusesItsEntriesAndFollowsAPurchase) {
+  auto& window = Make<gameplay::Window>("Game/ItemWindow");
+  const auto entries = [&] { return window.GetNode().GetComponentsInChildren<ScrollElement>(engine::Search::Active); };
+  window.Show(WindowType::Vehicles);
+  game->Frames(2);
+  EXPECT_FALSE(window.IsVisible());
+  game->Wait(0.5);
+  EXPECT_TRUE(window.IsVisible());
+  EXPECT_EQ(entries().size(), App::VehicleNames().size());
+  game->Tap("closeButton");
+  game->Wait(0.5);
+
+  window.Show(WindowType::Doll);
+  game->Wait(0.5);
+  ASSERT_EQ(entries().size(), App::DollNames().size());
+  EXPECT_TRUE(entries()[1]->IsLocked());
+  data::PlayerData::SetAndSaveItemBuyStatus(entries()[1]->Name(), true);
+  App::UserData().Coins.Set(entries()[2]->Price());
+  window.UpdateItems();
+  EXPECT_FALSE(entries()[1]->IsLocked());
+  EXPECT_TRUE(entries()[2]->EnoughMoney());
+  EXPECT_FALSE(entries().back()->EnoughMoney());
+}
+
+TEST_F(ShopWindows, AWatchedVideoIsPaidOnceWheneverTheWindowGoes) {
+  enum class Goes { Never, DuringTheVideo, BeforeThePayment };
+  for (const Goes goes : {Goes::Never, Goes::DuringTheVideo, Goes::BeforeThePayment}) {
+    Begin();
+    Start();
+    App::UserData().GoalIndex.Set(12);
+    auto& window = Make<gameplay::FreeCoinsWindow>("Game/FreeCoinsWindow");
+    int calls = 0;
+    window.Show([&] {
+      ++calls;
+      if (goes == Goes::BeforeThePayment) window.GetNode().Destroy();
+    });
+    game->Tap("Watch");
+    if (goes == Goes::DuringTheVideo) window.GetNode().Destroy();
+    Watch();
+    game->Wait(2);
+    EXPECT_EQ(Coins(), 100 + 370) << int(goes);
+    if (goes == Goes::Never) {
+      EXPECT_EQ(calls, 2);
+    }
+  }
+}
+
+TEST_F(ShopWindows, AVideoLeftEarlyPaysNothingAndCancellingStillCallsBack) {
+  Start();
+  int calls = 0;
+  Make<gameplay::FreeCoinsWindow>("Game/FreeCoinsWindow").Show([&] { ++calls; });
+  game->Tap("Watch");
+  game->Tap("Close ad");
+  game->Tap("Cancel");
+  game->Wait(1);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ShopWindows, OnlyAnInterstitialThatWasServedAsAVideoPays) {
+  Start();
+  for (const bool asVideo : {false, true}) {
+    ads::AdsState::Get().interToReward = asVideo;
+    Network(asVideo ? R"("emptyUnits": ["max/inter", "admob/inter"])" : R"("emptyUnits": [])");
+    int before = Coins();
+    for (int request = 0; request < (asVideo ? 6 : 1) && Coins() == before; ++request) {
+      gameplay::OfferInterstitial("Test", "item", /*force=*/true, 250);
+      Watch();
+    }
+    EXPECT_EQ(Coins() - before, asVideo ? 250 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace test
