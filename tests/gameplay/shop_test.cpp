@@ -82,15 +82,11 @@ TEST_F(ShopWindows, AVideoLeftEarlyPaysNothingAndCancellingStillCallsBack) {
 
 TEST_F(ShopWindows, OnlyAnInterstitialThatWasServedAsAVideoPays) {
   Start();
-  for (const bool asVideo : {false, true}) {
-    ads::AdsState::Get().interToReward = asVideo;
-    Network(asVideo ? R"("emptyUnits": ["max/inter", "admob/inter"])" : R"("emptyUnits": [])");
-    int before = Coins();
-    for (int request = 0; request < (asVideo ? 6 : 1) && Coins() == before; ++request) {
-      gameplay::OfferInterstitial("Test", "item", /*force=*/true, 250);
-      Watch();
-    }
-    EXPECT_EQ(Coins() - before, asVideo ? 250 : 0);
+  Settings().ratioInterPerReward = 1;  // So the second one is.
+  for (const int coins : {100, 350}) {
+    gameplay::OfferInterstitial("Test", "item", /*force=*/true, 250);
+    Watch();
+    EXPECT_EQ(Coins(), coins);
   }
 }
 
