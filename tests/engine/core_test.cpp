@@ -9,6 +9,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/math.h"
 #include "engine/core/names.h"
+#include "engine/core/polygon.h"
 #include "engine/core/slot.h"
 #include "engine/core/text.h"
 #include "engine/core/value.h"
@@ -63,6 +64,18 @@ TEST(MainThread, RunsWorkFromOtherThreadsLaterAndSurvivesAFailure) {
 TEST(Math, RoundsHalvesToEvenAndSaturates) {
   const std::pair<double, int> cases[] = {{12.5, 12}, {13.5, 14}, {-0.5, 0}, {1e30, INT_MAX}, {NAN, 0}};
   for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
+}
+
+TEST(Polygon, IsCutIntoFewConvexPiecesOfTheSameArea) {
+  const std::vector<glm::vec2> tub = {{0, 0}, {6, 0}, {7, 3}, {6, 3}, {5, 1}, {1, 1}, {0.5f, 3}, {-1, 3}};
+  const auto pieces = ConvexPieces(tub, 8);
+  float area = 0;
+  for (const auto& piece : pieces) {
+    EXPECT_TRUE(IsConvex(piece));
+    area += SignedArea(piece);
+  }
+  EXPECT_FLOAT_EQ(area, SignedArea(tub));
+  EXPECT_LE(pieces.size(), 4u);
 }
 
 TEST(Text, KnowsOtherScriptsAndBrokenBytes) {

@@ -184,7 +184,7 @@ TEST_F(PhysicsTest, QueriesSeeWhatWasJustMovedAndRespectLayers) {
   Node& ground = Spawn(R"({"layer": "Ground", "Collider": {"shape": "box 2 2"}})");
   Floating({5, 0});
   ground.SetPosition(glm::vec2(10, 0));
-  EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0})->distance, 3.5, 0.01);
+  EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0})->distance, 3.5, 0.06);
   EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0}, PhysicsSettings::Get().Only("Ground"))->distance, 9, 0.01);
   EXPECT_EQ(Physics::OverlapCircle({7, 0}, 3).size(), 2u);
   EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());

@@ -14,7 +14,8 @@ std::vector<CatalogueItem> LoadCatalogue(std::string_view folder) {
   for (const std::string& path : engine::Resources::List(folder, {".json"})) {
     engine::Guarded(path, [&] {
       const engine::Template asset = engine::Template::Load(path);
-      if (const auto* element = asset.Peek<BaseShopElement>()) items.push_back({*element, asset.Name()});
+      const auto top = asset.BuildTop({"price", "ads"});
+      if (const auto* element = top->GetComponent<BaseShopElement>()) items.push_back({*element, asset.Name()});
     });
   }
   std::ranges::stable_sort(items, {}, &CatalogueItem::price);

@@ -66,6 +66,16 @@ std::unique_ptr<Node> Template::Build() const {
   return InPlace("asset", entry.path + ".json", [&] { return BuildTree(*entry.expanded); });
 }
 
+std::unique_ptr<Node> Template::BuildTop(std::initializer_list<std::string_view> fields) const {
+  Value top = ExpandTemplate(Path(), Extent::TopNode);
+  for (auto& [key, component] : top.AsObject()) {
+    if (!component.IsObject()) continue;
+    std::erase_if(component.AsObject(),
+                  [fields](const auto& field) { return std::ranges::count(fields, field.first) == 0; });
+  }
+  return InPlace("asset", Path() + ".json", [&] { return BuildTree(top); });
+}
+
 Template::Entry& Template::GetEntry() const {
   if (!_entry) throw AssetError("no template has been set");
   return *_entry;

@@ -46,6 +46,9 @@ class Template {
   Node& Prototype() const;
   /// The tree with all its fields set, outside every scene.
   std::unique_ptr<Node> Build() const;
+  /// Only the top node, with only the named fields of its components set. For a long list of templates, it is far
+  /// cheaper than their prototypes.
+  std::unique_ptr<Node> BuildTop(std::initializer_list<std::string_view> fields) const;
 
  private:
   struct Entry;

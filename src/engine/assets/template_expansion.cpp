@@ -10,7 +10,12 @@ namespace {
 
 constexpr int kMaxIncludeDepth = 32;
 
-Value Expand(const Value& node, int depth);
+struct Context {
+  Extent extent = Extent::Whole;
+  int depth = 0;  ///< Of includes.
+};
+
+Value Expand(const Value& node, Context context);
 
 const Value& Parameter(const Value& parameters, std::string_view name) {
   const Value* value = parameters.Find(name);
@@ -33,12 +38,16 @@ void FillIn(Value& value, const Value& parameters) {
   }
 }
 
-Value ExpandFile(std::string_view path, const Value& arguments, int depth) {
-  if (depth > kMaxIncludeDepth) throw AssetError(fmt::format("\"{}\" includes itself", path));
+Value ExpandFile(std::string_view path, const Value& arguments, Context context) {
+  if (++context.depth > kMaxIncludeDepth) throw AssetError(fmt::format("\"{}\" includes itself", path));
   Value top = LoadValue(path);
   return InPlace("asset", fmt::format("{}.json", path), [&] {
     Value parameters = top.Get("params");
     top.Erase("params");
+    if (context.extent == Extent::TopNode) {
+      top.Erase("children");
+      top.Erase("override");
+    }
     if (!arguments.IsNull()) {
       for (const auto& [name, argument] : arguments.AsObject()) {
         Parameter(parameters, name);
@@ -47,7 +56,7 @@ Value ExpandFile(std::string_view path, const Value& arguments, int depth) {
     }
     if (!parameters.IsNull()) FillIn(top, parameters);
     if (!top.Find("name")) top["name"] = std::string(Resources::NameOf(path));
-    return Expand(top, depth + 1);
+    return Expand(top, context);
   });
 }
 
@@ -83,7 +92,7 @@ struct Repeat {
   float turn = 0;  ///< Degrees from each copy to the next.
 };
 
-void AddChildren(Value& parent, const Value& children, int depth) {
+void AddChildren(Value& parent, const Value& children, Context context) {
   if (!parent.Find("children")) parent["children"] = Value::Array();
   for (const Value& child : children.AsArray()) {
     const Value& name = child.Get("name");
@@ -92,9 +101,9 @@ void AddChildren(Value& parent, const Value& children, int depth) {
       if (const Value* data = child.Find("repeat")) {
         Repeat repeat;
         ReadField(*data, repeat, nullptr);
-        repeat.AddCopies(Expand(child, depth), siblings);
+        repeat.AddCopies(Expand(child, context), siblings);
       } else {
-        siblings.push_back(Expand(child, depth));
+        siblings.push_back(Expand(child, context));
       }
     });
   }
@@ -127,13 +136,13 @@ Place FindPath(Value& top, std::string_view path) {
   return place;
 }
 
-void ApplyPatch(Value& node, const Value& patch, int depth) {
+void ApplyPatch(Value& node, const Value& patch, Context context) {
   for (const auto& [key, value] : patch.AsObject()) {
     if (key == "include" || key == "extends" || key == "with" || key == "repeat" || key == "override") continue;
     if (value.IsNull()) {
       node.Erase(key);
     } else if (key == "children") {
-      AddChildren(node, value, depth);
+      AddChildren(node, value, context);
     } else {
       node[key].Merge(value);
     }
@@ -142,22 +151,22 @@ void ApplyPatch(Value& node, const Value& patch, int depth) {
   for (const auto& [path, change] : patch.Get("override").AsObject()) {
     InPlace("override", path, [&, &path = path, &change = change] {
       const Place place = FindPath(node, path);
-      change.IsNull() ? void(place.siblings->erase(place.node)) : ApplyPatch(*place.node, change, depth);
+      change.IsNull() ? void(place.siblings->erase(place.node)) : ApplyPatch(*place.node, change, context);
     });
   }
 }
 
-Value Expand(const Value& node, int depth) {
+Value Expand(const Value& node, Context context) {
   const Value& base = node.Find("extends") ? node.Get("extends") : node.Get("include");
-  Value expanded = base.IsNull() ? Value(Value::Members()) : ExpandFile(base.AsString(), node.Get("with"), depth);
-  ApplyPatch(expanded, node, depth);
+  Value expanded = base.IsNull() ? Value(Value::Members()) : ExpandFile(base.AsString(), node.Get("with"), context);
+  ApplyPatch(expanded, node, context);
   return expanded;
 }
 
 }  // namespace
 
-Value ExpandTemplate(std::string_view path) { return ExpandFile(path, {}, 0); }
+Value ExpandTemplate(std::string_view path, Extent extent) { return ExpandFile(path, {}, {extent}); }
 
-Value ExpandNode(const Value& node) { return Expand(node, 0); }
+Value ExpandNode(const Value& node) { return Expand(node, {}); }
 
 }  // namespace engine

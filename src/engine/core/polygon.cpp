@@ -13,6 +13,19 @@ glm::vec2 After(const Points& corners, size_t i) { return corners[(i + 1) % corn
 /// Positive where a walk from `a` through `b` to `c` turns left.
 float Turn(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return Cross(b - a, c - b); }
 
+/// The two as one polygon; empty unless they share an edge.
+Points Joined(const Points& first, const Points& second) {
+  for (size_t i = 0; i < first.size(); ++i) {
+    const auto j = size_t(std::ranges::find(second, first[i]) - second.begin());
+    if (j == second.size() || Before(second, j) != After(first, i)) continue;
+    Points joined;
+    for (size_t step = 1; step < first.size(); ++step) joined.push_back(first[(i + step) % first.size()]);
+    for (size_t step = 0; step + 1 < second.size(); ++step) joined.push_back(second[(j + step) % second.size()]);
+    return joined;
+  }
+  return {};
+}
+
 }  // namespace
 
 float SignedArea(std::span<const glm::vec2> corners) {
@@ -110,6 +123,24 @@ std::vector<int> Triangulate(const Points& corners) {
     }
   }
   return triangles;
+}
+
+std::vector<Points> ConvexPieces(const Points& corners, size_t maxCorners) {
+  const std::vector<int> triangles = Triangulate(corners);
+  std::vector<Points> pieces;
+  for (size_t at = 0; at < triangles.size(); at += 3) {
+    Points piece;
+    for (size_t corner = at; corner < at + 3; ++corner) piece.push_back(corners[size_t(triangles[corner])]);
+    // It swallows every earlier neighbour with which it stays convex (Hertel and Mehlhorn).
+    std::erase_if(pieces, [&](const Points& earlier) {
+      Points joined = Joined(piece, earlier);
+      if (joined.empty() || joined.size() > maxCorners || !IsConvex(joined)) return false;
+      piece = std::move(joined);
+      return true;
+    });
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
 }
 
 }  // namespace engine

@@ -29,5 +29,7 @@ bool IsConvex(const std::vector<glm::vec2>& corners);
 std::vector<glm::vec2> Rounded(const std::vector<glm::vec2>& corners, float radius);
 /// Three indices for each triangle.
 std::vector<int> Triangulate(const std::vector<glm::vec2>& corners);
+/// Few convex polygons, of at most `maxCorners` each, that make it up together.
+std::vector<std::vector<glm::vec2>> ConvexPieces(const std::vector<glm::vec2>& corners, size_t maxCorners);
 
 }  // namespace engine

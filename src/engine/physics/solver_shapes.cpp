@@ -24,18 +24,24 @@ void TakeConvex(const Shape::Points& corners, const Take& take) {
   take(polygon);
 }
 
-void TakeRound(const Shape::Points& centers, float radius, const Take& take) {
+void TakeCircle(glm::vec2 center, float radius, const Take& take) {
   if (!(radius >= kLeastSize && radius <= kMaxCoordinate)) return;
-  for (const glm::vec2 center : centers) {
-    b2CircleShape circle;
-    circle.m_p = engine::ToSolver(center);
-    circle.m_radius = radius;
-    take(circle);
+  b2CircleShape circle;
+  circle.m_p = engine::ToSolver(center);
+  circle.m_radius = radius;
+  take(circle);
+}
+
+/// As one octagon. Two circles and a box would be exact, but make nine times the pairs where limbs overlap.
+void TakeCapsule(glm::vec2 from, glm::vec2 to, float radius, const Take& take) {
+  if (!(radius >= kLeastSize && radius <= kMaxCoordinate)) return;
+  Shape::Points corners;
+  for (const auto& [center, outwards] : {std::pair{from, from - to}, std::pair{to, to - from}}) {
+    for (const float turn : {-78.f, -26.f, 26.f, 78.f}) {
+      corners.push_back(center + Direction(AngleOf(outwards) + turn) * radius);
+    }
   }
-  if (centers.size() < 2) return;
-  // A polygon has a skin; without allowing for it, the middle would stand proud of the ends.
-  const glm::vec2 side = Perpendicular(Normalized(centers[1] - centers[0])) * (radius - b2_polygonRadius);
-  TakeConvex({centers[0] - side, centers[1] - side, centers[1] + side, centers[0] + side}, take);
+  from == to ? TakeCircle(from, radius, take) : TakeConvex(corners, take);
 }
 
 }  // namespace
@@ -48,7 +54,9 @@ void ForEachSolverShape(const Shape& shape, const Transform& transform, bool may
   Shape::Points corners = shape.Corners();
   for (glm::vec2& corner : corners) corner = transform.Point(corner);
   if (!std::ranges::all_of(corners, IsUsablePoint)) return;
-  if (shape.GetKind() != Shape::Kind::Polygon) return TakeRound(corners, ScaledRadius(shape, transform), take);
+  if (shape.GetKind() != Shape::Kind::Polygon) {
+    return TakeCapsule(corners.front(), corners.back(), ScaledRadius(shape, transform), take);
+  }
 
   corners = Tidied(corners, kLeastSize);
   if (corners.size() <= b2_maxPolygonVertices && IsConvex(corners)) return TakeConvex(corners, take);
@@ -57,9 +65,7 @@ void ForEachSolverShape(const Shape& shape, const Transform& transform, bool may
     outline.CreateLoop(ToSolver(corners).data(), int(corners.size()));
     return take(outline);
   }
-  const std::vector<int> triangles = Triangulate(corners);
-  const auto corner = [&](size_t i) { return corners[size_t(triangles[i])]; };
-  for (size_t i = 0; i < triangles.size(); i += 3) TakeConvex({corner(i), corner(i + 1), corner(i + 2)}, take);
+  for (const Shape::Points& piece : ConvexPieces(corners, b2_maxPolygonVertices)) TakeConvex(piece, take);
 }
 
 }  // namespace engine
