@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "framework/loading/loading.h"
+#include "gameplay/level/level_item.h"
 #include "replay/recorder/replay_manager.h"
 #include "support/ride_test.h"
 
@@ -62,6 +63,7 @@ class ReplayTest : public test::RideTest {
       Recorder().SetReplayTime((keys[key].Time + keys[key + 1].Time) / 2);
       const Places between = RecordedPlaces();
       for (const auto& [path, place] : before) {
+        if (!seen.at(keys[key - 1].Time).contains(path)) continue;  // Spawned since: it may have no key yet.
         ASSERT_LT(glm::distance(shown.at(path), place), 0.01) << path << " at " << keys[key].Time;
         if (!after.contains(path)) continue;
         ASSERT_LT(glm::distance(between.at(path), place), glm::distance(after.at(path), place) + 0.5) << path;
@@ -74,12 +76,34 @@ class ReplayTest : public test::RideTest {
   }
 };
 
-TEST_F(ReplayTest, ItMatchesARideAmongArrowsAndBombs) {
-  Enter({.level = "Simple Stairs", .vehicle = "Shop Cart", .props = {"Arrow Turrel", "TNT Wall"}});
+TEST_F(ReplayTest, ItMatchesRidesAmongSpawnersArrowsAndBombs) {
+  std::set<std::string> seen;
+  const pilot::RidePlan rides[] = {
+      {.level = "Meteor Shower", .vehicle = "Bike", .props = {"Arrow Turrel", "TNT Wall", "Saw"}},
+      {.level = "Arrows Shower", .vehicle = "Rocketcar", .props = {"Rocket Turrel", "TNT Wall", "Sticky Bomb Turrel"}},
+      {.level = "Pendulums vs Fans", .doll = "Zombie", .props = {"Brick Wall", "Bomb Turrel"}}};
+  for (const pilot::RidePlan& ride : rides) {
+    SCOPED_TRACE(ride.level);
+    Enter(ride);
+    ExpectTheReplayToMatchTheRide();
+    for (const data::ReplayEvent& event : App::Replay()->Events) seen.insert(event.MethodName);
+    if (App::ReplayData()->SpawnedIds) seen.insert("spawned");
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({"spawned", "Blow", "PlayHitSound", "ShowTear", "ShowDamage", "ShowCrash"}));
+}
+
+TEST_F(ReplayTest, ItMatchesARideOnACustomLevel) {
+  Enter({.level = "Simple Stairs", .vehicle = "Jeep"}, [] {
+    App::CustomLevel() = std::make_shared<data::CustomLevel>("Yard");
+    App::CustomLevel()->StickmanZonePosition = {-7, 9, 0.1f};
+    for (float x = 4;
+         const char* name : {"Ball", "Arrow Turrel", "TNT Wall", "Fan", "Pendulum", "Piston", "Brick Wall"}) {
+      const bool isKinematic =
+          engine::Template::Load(std::string("LevelEditorItems/") + name).Peek<gameplay::LevelItem>()->IsKinematic();
+      App::CustomLevel()->LevelItemsInfo.push_back({name, {x += 11, 6, 0}, {}, {4, 4, 1}, 3, isKinematic});
+    }
+  });
   ExpectTheReplayToMatchTheRide();
-  std::set<std::string> events;
-  for (const data::ReplayEvent& event : App::Replay()->Events) events.insert(event.MethodName);
-  EXPECT_THAT(events, testing::IsSupersetOf({"Blow", "PlayHitSound", "ShowTear", "ShowDamage", "ShowCrash"}));
 }
 
 TEST_F(ReplayTest, TheControlsSetThePace) {

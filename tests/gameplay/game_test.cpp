@@ -166,6 +166,7 @@ TEST_F(GameTest, AVehicleIsBoughtOnlyThroughItsPriceAndThenRidden) {
 
   game->Tap("PROPS");
   game->Tap("place1");
+  game->Wait(0.3);
   game->Tap("Brick Wall");
   game->UntilText("Need more coins?");
   EXPECT_FALSE(Ride().GetNode().FindPath("prop1"));

@@ -20,7 +20,7 @@ struct LoadedSounds {
 struct Sound::Clip {
   std::string path;
   std::string file;
-  mutable std::optional<double> seconds;  ///< Found when first asked for: it takes opening the decoder.
+  double seconds;
 };
 
 Sound Sound::Load(std::string_view path) {
@@ -28,16 +28,13 @@ Sound Sound::Load(std::string_view path) {
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
   const std::string file = Resources::Require(path, {".ogg", ".flac", ".wav"});
   Sound sound;
-  sound._clip = std::make_shared<Clip>(Clip{std::string(path), file});
+  sound._clip = std::make_shared<Clip>(Clip{std::string(path), file, SoundReader(file).Format().Seconds()});
   return loaded.emplace(path, sound).first->second;
 }
 
 std::string Sound::Path() const { return _clip ? _clip->path : ""; }
 
-double Sound::Seconds() const {
-  if (_clip && !_clip->seconds) _clip->seconds = Open().Format().Seconds();
-  return _clip ? *_clip->seconds : 0;
-}
+double Sound::Seconds() const { return _clip ? _clip->seconds : 0; }
 
 bool Sound::IsStreamed() const { return Seconds() >= kStreamedFromSeconds; }
 
