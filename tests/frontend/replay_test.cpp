@@ -55,9 +55,9 @@ class ReplayTest : public test::RideTest {
     Watch();
     const std::vector<data::ReplayKey>& keys = App::Replay()->Curves.at(0).Keys;
     ASSERT_GT(keys.size(), 50u);
-    for (size_t key = 1; key + 1 < keys.size(); ++key) {
+    for (size_t key = 1; key + 2 < keys.size(); ++key) {
       const Places& before = seen.at(keys[key].Time);
-      const Places& after = seen.contains(keys[key + 1].Time) ? seen.at(keys[key + 1].Time) : before;
+      const Places& after = seen.at(keys[key + 1].Time);
       Recorder().SetReplayTime(keys[key].Time);
       const Places shown = RecordedPlaces();
       Recorder().SetReplayTime((keys[key].Time + keys[key + 1].Time) / 2);
