@@ -122,6 +122,21 @@ TEST_F(PhysicsTest, AHitIsReportedOnceWithTheSpeedBeforeIt) {
   EXPECT_NEAR(witness.normal.y, 1, 0.01);
 }
 
+TEST_F(PhysicsTest, SkippingAlongTheGroundIsOneHitButASecondLandingIsAnother) {
+  Spawn(R"({"Collider": {"shape": "box 400 1 at 0 -1.1", "friction": 0}})");
+  Body& body = Floating();
+  const auto hop = [&](glm::vec2 landing) {
+    body.SetVelocity({landing.x, 4});
+    Wait(0.05);
+    body.SetVelocity(landing);
+    Wait(0.1);
+  };
+  for (int skip = 0; skip < 4; ++skip) hop({50, -8});
+  EXPECT_EQ(body.GetComponent<Witness>()->impacts.size(), 1u);
+  hop({10, -30});
+  EXPECT_EQ(body.GetComponent<Witness>()->impacts.size(), 2u);
+}
+
 TEST_F(PhysicsTest, BodiesSetDownInsideEachOtherAreNotThrownApart) {
   Body& first = Floating();
   Floating({0.5f, 0.3f});

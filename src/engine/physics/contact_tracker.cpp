@@ -4,6 +4,8 @@ namespace engine {
 namespace {
 
 constexpr float kInsideDepth = 0.06f;  ///< Deeper than resting on something.
+constexpr int kLongestSkip = 12;       ///< In steps.
+constexpr float kGrazingSine = 0.35f;  ///< Of the steepest angle at which a body still only grazes a surface.
 
 }  // namespace
 
@@ -11,6 +13,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   const auto [entry, isNew] = _touches.try_emplace(KeyOf(*contact));
   Touch& touch = entry->second;
   if (isNew) touch = Begin(*contact);
+  if (touch.stepsApart > 0 && !touch.impact) touch.impact.emplace(Measure());
+  touch.stepsApart = 0;
   touch.contacts.push_back(contact);
   if (!touch.impact || touch.isPassingThrough) return;
 
@@ -36,9 +40,10 @@ void ContactTracker::Report() {
   std::vector<Notice> notices;
   for (auto entry = _touches.begin(); entry != _touches.end();) {
     Touch& touch = entry->second;
+    if (touch.contacts.empty()) ++touch.stepsApart;
     if (!touch.isPassingThrough) Collect(touch, notices);
-    if (touch.contacts.empty() && touch.isPassingThrough) --_passingCount;
-    entry = touch.contacts.empty() ? _touches.erase(entry) : std::next(entry);
+    if (IsOver(touch) && touch.isPassingThrough) --_passingCount;
+    entry = IsOver(touch) ? _touches.erase(entry) : std::next(entry);
   }
   for (Notice& notice : notices) Deliver(notice);
 }
@@ -67,15 +72,25 @@ void ContactTracker::AddToMeasure(b2Contact& contact, const ColliderPair& pair, 
   }
 }
 
+bool ContactTracker::IsOver(const Touch& touch) {
+  const bool canSkip = !touch.isPassingThrough && touch.pair.first && touch.pair.second;
+  return touch.stepsApart > (canSkip ? kLongestSkip : 0);
+}
+
 void ContactTracker::Collect(Touch& touch, std::vector<Notice>& notices) {
+  if (touch.impact && touch.hasBegun) {
+    const glm::vec2 heading = Normalized(touch.impact->relativeVelocity);
+    if (glm::dot(heading, touch.impact->points.front().normal) < kGrazingSine) touch.impact.reset();
+  }
   if (touch.impact) {
+    if (std::exchange(touch.hasBegun, true)) notices.push_back({&Component::OnCollisionExit, touch.pair});
     notices.push_back({&Component::OnCollisionEnter, touch.pair, *std::exchange(touch.impact, {})});
   } else if (touch.isWatched && !touch.contacts.empty() &&
              (touch.pair.first->_solverBody->IsAwake() || touch.pair.second->_solverBody->IsAwake())) {
     Notice& notice = notices.emplace_back(Notice{&Component::OnCollisionStay, touch.pair});
     for (b2Contact* contact : touch.contacts) AddToMeasure(*contact, touch.pair, notice.measure);
   }
-  if (touch.contacts.empty()) notices.push_back({&Component::OnCollisionExit, touch.pair});
+  if (IsOver(touch)) notices.push_back({&Component::OnCollisionExit, touch.pair});
 }
 
 void ContactTracker::Deliver(Notice& notice) {
