@@ -70,6 +70,19 @@ TEST_P(Journey, SettingsAreKeptAndSeenInARideWhichTheStatisticsCount) {
   EXPECT_THAT(sprites, Contains("ParallaxElements/1"));
 }
 
+TEST_P(Journey, AReplayIsWatchedSavedWatchedAtTheNextLaunchAndDeleted) {
+  game->UntilScene("1_Menu");
+  Follow("save_replay");
+  const int score = App::ReplayData()->Score;
+  game->Restart();
+  game->UntilScene("1_Menu");
+  Follow("watch_replay");
+  game->UntilText(": " + std::to_string(score));
+  Follow("delete_replay");
+  EXPECT_THAT(App::ReplaysData(), testing::IsEmpty());
+  EXPECT_THAT(data::ReplayFiles::LoadReplaysNames(), testing::IsEmpty());
+}
+
 TEST_P(Journey, ABackupBringsEverythingToAnEmptyHomeAsQuicklyAsALaunch) {
   Follow("first_ride");
   const data::DismountData ride("Simple", "Simple Stairs", 0, {}, {}, 1234);
