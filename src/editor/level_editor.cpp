@@ -21,15 +21,22 @@ using data::App;
 using data::CustomLevel;
 
 constexpr glm::vec3 kCloneOffset{1, 1, 0};
+constexpr float kGapToStart = 1;
 constexpr float kCoarseGridFrom = 30;  ///< The camera's size.
 constexpr float kFineCell = 1;
 constexpr float kCoarseCell = 3;
+
+/// Of an item that has not been turned.
+engine::Rect AreaOf(const gameplay::LevelItem& item) {
+  return engine::Rect::FromCenter(item.GetNode().Position2(), item.GetNode().Scale());
+}
 
 }  // namespace
 
 void LevelEditor::Describe(engine::Fields& fields) {
   fields.Add("cameraScrollAndZoom", _cameraScrollAndZoom);
   fields.Add("stickmanZone", _stickmanZone);
+  fields.Add("floor", _floor);
   fields.Add("selectedItemPanel", _selectedItemPanel);
   fields.Add("levelEditorItemPanel", _levelEditorItemPanel);
   fields.Add("levelEditorItemPropertiesPanel", _levelEditorItemPropertiesPanel);
@@ -68,6 +75,7 @@ void LevelEditor::Update() {
 void LevelEditor::AddLevelItem(const std::string& name) {
   LevelItem& item = LoadItem(name);
   item.GetNode().SetPosition(_cameraScrollAndZoom->GetNode().Position2());
+  LiftOutOfFloor(item);
   SelectLevelItem(item);
 }
 
@@ -123,6 +131,18 @@ void LevelEditor::LoadLevel(const CustomLevel& level) {
       _unusableItems.push_back(info);
     }
   }
+}
+
+void LevelEditor::LiftOutOfFloor(LevelItem& item) const {
+  const float depth = AreaOf(*_floor).max.y - AreaOf(item).min.y;
+  if (depth <= 0) return;
+  engine::Node& node = item.GetNode();
+  node.SetPosition(node.Position2() + glm::vec2(0, depth));
+
+  // A new level's view is centred right below the start.
+  const engine::Rect start = AreaOf(*_stickmanZone);
+  if (!start.Overlaps(AreaOf(item))) return;
+  node.SetPosition(node.Position2() + glm::vec2(start.max.x + kGapToStart - AreaOf(item).min.x, 0));
 }
 
 void LevelEditor::FillLevelItems(CustomLevel& level) const {

@@ -29,7 +29,7 @@ class LevelEditor : public engine::Component {
   void Start() override;
   void Update() override;
 
-  /// Puts a new item in the middle of the view, and selects it.
+  /// Puts a new item in the middle of the view, or on the floor if that would bury it, and selects it.
   void AddLevelItem(const std::string& name);
   LevelItem& LoadItem(const std::string& name);
   /// In the order in which they were placed.
@@ -45,6 +45,7 @@ class LevelEditor : public engine::Component {
  private:
   void LoadTemplates();
   void LoadLevel(const data::CustomLevel& level);
+  void LiftOutOfFloor(LevelItem& item) const;
   void FillLevelItems(data::CustomLevel& level) const;
   void UpdateGrid() const;
 
@@ -56,6 +57,7 @@ class LevelEditor : public engine::Component {
 
   engine::Ref<CameraScrollAndZoom> _cameraScrollAndZoom;
   engine::Ref<LevelItem> _stickmanZone;
+  engine::Ref<LevelItem> _floor;
   engine::Ref<SelectedItemPanel> _selectedItemPanel;
   engine::Ref<LevelEditorItemPanel> _levelEditorItemPanel;
   engine::Ref<LevelEditorItemPropertiesPanel> _levelEditorItemPropertiesPanel;
@@ -65,8 +67,8 @@ class LevelEditor : public engine::Component {
 
   std::map<std::string, engine::Template> _levelItemTemplates;
   std::vector<engine::Ref<LevelItem>> _levelItems;
-  std::vector<data::LevelItemInfo>
-      _unusableItems;                 ///< Not on the board, but saved again: another version may know them.
+  /// Not on the board, but saved again: another version may know them.
+  std::vector<data::LevelItemInfo> _unusableItems;
   engine::Ref<LevelItem> _levelItem;  ///< The selected one.
 };
 

@@ -91,6 +91,20 @@ TEST_F(LevelEditorTest, EveryItemHasAnIconCanBeScaledAndStaysWhereItIsPut) {
   }
 }
 
+TEST_F(LevelEditorTest, InANewLevelsFirstViewItemsLandOnTheFloorBesideTheStart) {
+  Launch({.scene = "4_LevelEditor"}).Wait(0.1);
+  for (const engine::Template& each : engine::Template::LoadAll("LevelEditorItems")) {
+    SCOPED_TRACE(each.Name());
+    Editor().AddLevelItem(each.Name());
+    const engine::Node& node = Editor().SelectedItem()->GetNode();
+    EXPECT_NEAR(node.Position().y, node.Scale().y / 2, test::kCloseEnough);
+    EXPECT_LT(OnScreen(node.Position2()).x, 1200);
+    game->Wait(0.1);
+    EXPECT_FALSE(Editor().SelectedItem()->IsIntersected());
+    game->Tap("deleteButton");
+  }
+}
+
 TEST_F(LevelEditorTest, AClickSelectsButADragDoesNot) {
   Open({Placed("Block", {40, 20}, {30, 10}), Placed("Saw", {45, 20}, {4, 4}, 3)});
   Item(0).GetNode().SetPosition(glm::vec3(40, 20, 0.3f));
