@@ -104,6 +104,20 @@ TEST_F(Menu, TheBackButtonIsOnEveryScreenButTheMainOneAndASecondRequestIsDropped
   EXPECT_TRUE(pilot::Locate("playButton"));
 }
 
+TEST_F(Menu, ADoubleTapWhileTheMainScreenIsComingBackLeavesAWayBack) {
+  Open();
+  Tap({"statisticsButton"});
+  game->Tap("backButton");
+  for (int tap = 0; tap < 2; ++tap) {
+    game->Frames(2);
+    ButtonOf("MainScreen", "playButton").onClick.Raise();
+  }
+  game->Wait(1);
+  ASSERT_TRUE(pilot::Locate("backButton"));
+  Tap({"backButton"});
+  EXPECT_TRUE(pilot::Locate("playButton"));
+}
+
 TEST_F(Menu, ALevelIsChargedOnceHoweverFastItsButtonsAreTapped) {
   for (const auto& buttons :
        {std::array{"buyButton", "buyButton"}, {"buyButton", "Slide Down"}, {"Slide Down", "buyButton"}}) {

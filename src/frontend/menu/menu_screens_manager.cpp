@@ -20,12 +20,14 @@ void MenuScreensManager::Awake() {
 
 void MenuScreensManager::Show(const std::type_info& type) {
   const auto target = std::ranges::find_if(_screens, [&](BaseMenuScreen* screen) { return typeid(*screen) == type; });
-  if (target == _screens.end() || target->Get() == _currentScreen.Get()) return;
+  if (target == _screens.end() || target->Get() == _currentScreen.Get() || _isSwitching) return;
   if (!_currentScreen) return Enter(**target);
+  _isSwitching = true;
   _currentScreen->HideScreen([this, screen = *target] { Enter(*screen); });
 }
 
 void MenuScreensManager::Enter(BaseMenuScreen& screen) {
+  _isSwitching = false;
   ShowBackButton(false);
   _currentScreen = &screen;
   screen.ShowScreen([this] { ShowBackButton(!_history.empty()); });

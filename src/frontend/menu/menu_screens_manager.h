@@ -36,6 +36,8 @@ class MenuScreensManager : public engine::Component {
   std::deque<engine::Ref<BaseMenuScreen>> _history;  ///< Newest first.
   engine::Ref<engine::Button> _backButton;
   std::vector<engine::Ref<BaseMenuScreen>> _screens;
+  /// The old screen's status cannot tell: one that is hidden while it is still appearing counts as shown.
+  bool _isSwitching = false;
 };
 
 }  // namespace frontend
