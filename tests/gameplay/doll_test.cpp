@@ -68,6 +68,14 @@ TEST_F(DollTest, ABrokenHeadLetsGoAndSlowsTimeForAWhile) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(DollTest, ABreakInTheFrameThatPausesTheGameLeavesItPaused) {
+  AddFloor();
+  LaunchInCart(0);
+  Time::SetScale(0);
+  doll.Part("head")->Damage(200, {}, 1);
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(DollTest, TornPartsScoreOnceAndFeelNothingMore) {
   Launch();
   for (const char* part : {"armLL", "legRU"}) doll.Part(part)->GetComponent<engine::Joint>()->DestroyNow();

@@ -121,10 +121,10 @@ void Doll::Eject() {
 void Doll::SlowMo() {
   if (!IsUseSlowMo) return;
   replay::RecordEvent(*this, "SlowMo");
-  if (!App::UserData().SlowMo.Value()) return;
+  // A frame that pauses the game still has its game time; neither a hit in it nor the tween may undo that pause.
+  if (!App::UserData().SlowMo.Value() || TimeScale() == 0) return;
   engine::Tweens::Kill(this);
   SetTimeScale(kSlowMoTimeScale);
-  // A frame that pauses the game still has its game time; the tween must not undo that pause.
   const auto recover = [this](float scale) {
     if (TimeScale() > 0) SetTimeScale(scale);
   };
