@@ -2,6 +2,7 @@
 
 #include "data/records/replay_files.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "framework/loading/loading.h"
 #include "gameplay/level/level_item.h"
@@ -35,6 +36,7 @@ class ReplayTest : public test::RideTest {
   static Places RecordedPlaces() {
     Places places;
     for (const auto* element : Recorder().GetNode().GetComponentsInChildren<replay::BaseReplayElement>()) {
+      if (element->GetComponent<engine::Camera>()) continue;  // Only its zoom is recorded: it follows by itself.
       const std::string path = ReplayManager::GetObjectPath(element->GetNode());
       const auto [entry, isNew] = places.emplace(path, element->GetNode().Position2());
       EXPECT_TRUE(isNew || element->GetNode().GetComponent<replay::BaseReplayElement>() != element)
@@ -127,6 +129,8 @@ TEST_F(ReplayTest, TheControlsSetThePace) {
 
   game->Tap("slider");
   EXPECT_NEAR(Recorder().ReplayTime(), Recorder().ReplayLength() / 2, 0.2);
+  Recorder().SetReplayTime(Recorder().ReplayLength() - 0.01f);
+  EXPECT_NEAR(travelIn([this] { game->Hold(0.25, "backwardsButton"); }), -1, 0.2) << "from the very end";
   game->Hold(3, "forwardsButton");
   EXPECT_EQ(Recorder().ReplayTime(), Recorder().ReplayLength());
   game->Tap("playButton");

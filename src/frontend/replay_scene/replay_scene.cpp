@@ -36,8 +36,9 @@ void SetStage(gameplay::RideStage& stage, const data::Replay& replay, const data
   for (int placeholder = 0; const std::string& prop : ride.Props()) stage.SetProp(placeholder++, prop);
   if (ride.SpawnedIds) stage.Level()->SpawnForReplay(*ride.SpawnedIds);
   stage.SetVehicle(ride.Vehicle());
-  if (ride.PoseIndex < 0 || ride.PoseIndex >= std::ssize(stage.Poses()))
+  if (ride.PoseIndex < 0 || ride.PoseIndex >= std::ssize(stage.Poses())) {
     throw engine::AssetError("there is no such pose");
+  }
   stage.Doll()->SetPose(stage.Poses()[size_t(ride.PoseIndex)]);
   if (engine::Node* arrow = stage.Doll()->ArrowEnd) arrow->SetActive(false);
   for (engine::Body* body : stage.GetNode().GetComponentsInChildren<engine::Body>()) body->Freeze();
@@ -169,18 +170,21 @@ void ReplayScene::StartRewind() {
   StopParticles();
   _replayManager->IsEventsEnabled = false;
   StartWinding();
-  if (!_replayManager->IsPlaying()) {
-    _replayManager->Play(/*fromStart=*/false);
-    _replayManager->SetReplayTime(_replayManager->ReplayLength() - kJustBeforeTheEnd);
-  }
+  if (!_replayManager->IsPlaying()) PlayFrom(_replayManager->ReplayLength() - kJustBeforeTheEnd);
   StartRoutine(Rewind(kRewindSpeed));
 }
 
 engine::Routine ReplayScene::Rewind(float speed) {
-  while (_replayManager->IsPlaying()) {
+  while (true) {
     co_await engine::EndOfFrame();
-    _replayManager->SetReplayTime(_replayManager->ReplayTime() + speed * Time::DeltaTime());
+    // Near the end, a long frame may have let the clip run out.
+    PlayFrom(_replayManager->ReplayTime() + speed * Time::DeltaTime());
   }
+}
+
+void ReplayScene::PlayFrom(float time) const {
+  if (!_replayManager->IsPlaying()) _replayManager->Play(/*fromStart=*/false);
+  _replayManager->SetReplayTime(time);
 }
 
 void ReplayScene::Release() {
@@ -192,8 +196,7 @@ void ReplayScene::Release() {
 
 void ReplayScene::Seek(float time) {
   StopParticles();
-  if (!_replayManager->IsPlaying()) _replayManager->Play(/*fromStart=*/false);
-  _replayManager->SetReplayTime(time);
+  PlayFrom(time);
   // While the replay is paused the camera does not follow by itself.
   gameplay::CameraFollow& camera = _stage->Camera();
   camera.GetNode().SetPosition(camera.Target()->Position2());

@@ -47,6 +47,7 @@ class ReplayScene : public engine::Component {
   void StartWinding();
   void StartRewind();
   engine::Routine Rewind(float speed);
+  void PlayFrom(float time) const;
   void Release();
   void Seek(float time);
   void AllowSlowMo(bool allow) const;

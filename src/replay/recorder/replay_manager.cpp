@@ -111,6 +111,7 @@ void ReplayManager::SetReplay(std::shared_ptr<const data::Replay> replay) {
   _wasPlaying = false;
   GetNode().GetOrAddComponent<engine::ClipPlayer>().SetClip(_replay ? std::optional(GetAnimationClip(*_replay, *this))
                                                                     : std::nullopt);
+  if (_replay) Log("Replay: {:.2f} s", ReplayLength());
 }
 
 void ReplayManager::Play(bool fromStart) {
