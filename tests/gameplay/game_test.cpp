@@ -185,7 +185,7 @@ TEST_F(GameTest, AnOwnedPropGoesWhereItsPlaceholderIs) {
 TEST_F(GameTest, ManualModeIsBoughtDrivenAndLeftWithTheVehicle) {
   Enter({.level = "Straight Line", .vehicle = "Bike"}, [] { Player().Coins.SetAndSave(App::MANUAL_MODE_PRICE); });
   game->Tap("changeModeButton");
-  game->Tap("OK");
+  game->Tap("Okie");
   game->Tap("changeModeButton");
   EXPECT_EQ(Player().Coins.Value(), 0);
   const glm::vec2 brake = game->Reach("BRAKE");

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "framework/localisation/sl.h"
 #include "framework/panels/ui_anim_manager.h"
 
 namespace framework {
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* kOkDefaultText = "Okie";
 constexpr const char* kCancelDefaultText = "Cancel";
 
-void SetUpButton(engine::Button& button, bool isShown, const std::string& caption, const char* defaultCaption) {
+void SetUpButton(engine::Button& button, bool isShown, const std::string& caption, const std::string& defaultCaption) {
   button.GetNode().SetActive(isShown);
   button.GetNode().GetComponentInChildren<engine::Label>()->SetText(caption.empty() ? defaultCaption : caption);
 }
@@ -63,8 +64,8 @@ void MessageBox::Awake() {
 
 void MessageBox::Fill(const std::string& text) {
   _text->SetText(text);
-  SetUpButton(*_okButton, true, _config.OkButtonText, kOkDefaultText);
-  SetUpButton(*_cancelButton, _config.CancelButton, _config.CancelButtonText, kCancelDefaultText);
+  SetUpButton(*_okButton, true, _config.OkButtonText, Sl::GetValue(kOkDefaultText));
+  SetUpButton(*_cancelButton, _config.CancelButton, _config.CancelButtonText, Sl::GetValue(kCancelDefaultText));
   SetUpButton(*_additionalButton, _config.AdditionalButton, _config.AdditionalButtonText, "");
   _inputField->SetText("");
   _inputField->Placeholder()->SetText(_config.DefaultInputText);

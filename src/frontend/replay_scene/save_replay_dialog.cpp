@@ -14,14 +14,12 @@ using framework::MessageBox;
 using framework::MessageBoxConfig;
 using framework::Sl;
 
-MessageBoxConfig WithOk() { return MessageBoxConfig().SetOkButtonText(Sl::GetValue("OK")); }
-
 void Save(const std::string& name, const std::function<void()>& onSaved) {
-  const auto askAgain = WithOk().SetOnHideEndAction([onSaved] { ShowSaveReplayDialog(onSaved); });
+  const auto askAgain = MessageBoxConfig().SetOnHideEndAction([onSaved] { ShowSaveReplayDialog(onSaved); });
   if (data::IsBlankName(name)) return MessageBox::Show(Sl::GetValue("ReplayEmptyDialog"), askAgain);
   if (ReplayFiles::CheckReplayExist(name)) return MessageBox::Show(Sl::Format("ReplayExistsDialog", name), askAgain);
   if (!ReplayFiles::SaveReplay(name, *App::Replay(), &*App::ReplayData())) {
-    return MessageBox::Show(Sl::GetValue("NotEnoughMemoryDialog"), WithOk());
+    return MessageBox::Show(Sl::GetValue("NotEnoughMemoryDialog"));
   }
   App::AddReplayData(ReplayFiles::CorrectName(name), *App::ReplayData());
   App::SortReplaysData();
@@ -32,9 +30,8 @@ void Save(const std::string& name, const std::function<void()>& onSaved) {
 
 void ShowSaveReplayDialog(const std::function<void()>& onSaved) {
   MessageBox::Show(Sl::GetValue("SaveReplayDialog"),
-                   WithOk()
+                   MessageBoxConfig()
                        .SetCancelButton(true)
-                       .SetCancelButtonText(Sl::GetValue("Cancel"))
                        .SetInputField(true)
                        .SetDefaultInputText(Sl::GetValue("InputPlaceholder"))
                        .SetOnHideEndAction([onSaved](bool ok, const std::string& name) {

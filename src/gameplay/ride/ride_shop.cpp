@@ -106,15 +106,15 @@ void RideShop::OnChangeModeClick() {
   if (IsManualModeOpened()) return _game->ChangeManualMode();
 
   const std::string price = fmt::format("<color=#CCAA00>{}</color>", App::MANUAL_MODE_PRICE);
-  auto dialog = framework::MessageBoxConfig().SetOkButtonText(Sl::GetValue("OK"));
   if (SoftCurrencyManager::Coins() < App::MANUAL_MODE_PRICE) {
-    return MessageBox::Show(Sl::Format("NotEnoughMoneyForManual", price), dialog);
+    return MessageBox::Show(Sl::Format("NotEnoughMoneyForManual", price));
   }
-  dialog.SetCancelButton(true).SetCancelButtonText(Sl::GetValue("Cancel")).SetOkAction([this] {
+  const auto buy = [this] {
     Buy(data::kManualModeItem, App::MANUAL_MODE_PRICE);
     _manualModeLock->SetActive(false);
-  });
-  MessageBox::Show(Sl::Format("BuyManualDialog", price), dialog);
+  };
+  MessageBox::Show(Sl::Format("BuyManualDialog", price),
+                   framework::MessageBoxConfig().SetCancelButton(true).SetOkAction(buy));
 }
 
 void RideShop::Buy(std::string_view item, int price) const {
