@@ -12,12 +12,22 @@ namespace {
 using data::SoftCurrencyManager;
 
 constexpr float kButtonDelay = 2.5f;
+constexpr float kCoinsPerPoint = 0.05f;
+constexpr int kLeastReward = 25;
+constexpr int kMostReward = 1000;
+constexpr int kSmallReward = 250;  ///< The multiplier is twice the number of times that the reward goes into this.
+constexpr int kLeastMultiplier = 2;
+constexpr int kMostMultiplier = 10;
 
 }  // namespace
 
-int CoinOffer::RewardFor(int score) { return std::clamp(engine::RoundToInt(float(score) * 0.05f), 25, 1000); }
+int CoinOffer::RewardFor(int score) {
+  return std::clamp(engine::RoundToInt(float(score) * kCoinsPerPoint), kLeastReward, kMostReward);
+}
 
-int CoinOffer::MultiplierFor(int reward) { return std::clamp(2 * (250 / reward), 2, 10); }
+int CoinOffer::MultiplierFor(int reward) {
+  return std::clamp(2 * (kSmallReward / reward), kLeastMultiplier, kMostMultiplier);
+}
 
 void CoinOffer::Describe(engine::Fields& fields) {
   fields.Add("scaleCoinButton", _scaleCoinButton);

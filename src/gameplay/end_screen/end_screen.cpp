@@ -28,6 +28,8 @@ using framework::Loading;
 
 constexpr glm::vec2 kCustomStatsShift{0, 75};  ///< Into the room of the goal banner.
 constexpr float kAdDelay = 0.25f;
+constexpr float kGoalBannerDelay = 0.25f;
+constexpr float kGoalBannerTime = 1;
 constexpr float kAfterAnyPause = 0.05f;  ///< Game time, which stands still while an ad is on screen.
 
 void ShowRectangleAd() { AdsManager::ShowMrec(ads::BannerPos::RightCenter, {-16, 0}); }
@@ -106,12 +108,14 @@ void EndScreen::RequestAds() {
 void EndScreen::CaculateStars() {
   const data::Goal* goal = _result.currentGoal;
   if (!goal) return;
-  if (!_result.currentGoalCompleted)
+  if (!_result.currentGoalCompleted) {
     return _goalPanel->Show(goal, goal->Description + " : " + goal->GetAmountDescription());
+  }
 
-  _goalPanel->ShowAndHide(
-      0.25f, 1, goal, _result.newGoal ? goal->Description : framework::Sl::GetValue("GoalsCompleted"),
-      [this] { PayGoalReward(&_goalPanel->RewardNode()); }, [this] { _goalPanel->Show(_result.newGoal); });
+  const std::string text = _result.newGoal ? goal->Description : framework::Sl::GetValue("GoalsCompleted");
+  const auto pay = [this] { PayGoalReward(&_goalPanel->RewardNode()); };
+  const auto showNewGoal = [this] { _goalPanel->Show(_result.newGoal); };
+  _goalPanel->ShowAndHide(kGoalBannerDelay, kGoalBannerTime, goal, text, pay, showNewGoal);
   if (data::UserData* user = data::DataManager::UserData()) ++user->totalComplete;
 }
 

@@ -82,8 +82,9 @@ void RideFinish::Settle() {
   LogGameStage(framework::GameState::Complete, *_game->Stage().Level());
   framework::GameStateManager::SetCurrentState(framework::GameState::Complete);
   SettleGoalAndShowResult();
-  if (!App::CustomLevel())
+  if (!App::CustomLevel()) {
     AddToStatistics(*_game->Stage().Doll(), _game->Stage().Vehicle(), _game->ScorePanel().Score());
+  }
   HandOverReplay();
 }
 

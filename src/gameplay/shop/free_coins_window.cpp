@@ -50,18 +50,14 @@ engine::Routine FreeCoinsWindow::PayOut(int reward) {
   _owed += reward;
   _watchAdsButton->SetInteractable(false);
   co_await engine::Seconds(kPayoutPause);
-  data::SoftCurrencyManager::Add(std::exchange(_owed, 0), &_coinsReward->GetNode());
+  PayWhatIsOwed();
   _coinsReward->SetValue(0);
   co_await engine::Seconds(kPayoutPause);
   Hide();
 }
 
-/// When the window goes between the video's end and the payment. No coins fly: the counter is going too.
 void FreeCoinsWindow::PayWhatIsOwed() {
-  if (_owed == 0) return;
-  data::PlayerPrefInt& coins = data::App::UserData().Coins;
-  coins.Add(std::exchange(_owed, 0));
-  coins.Save();
+  if (_owed > 0) data::SoftCurrencyManager::Add(std::exchange(_owed, 0), &_coinsReward->GetNode());
 }
 
 }  // namespace gameplay

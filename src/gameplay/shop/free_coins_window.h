@@ -23,6 +23,7 @@ class FreeCoinsWindow : public engine::Component {
 
   void Describe(engine::Fields& fields) override;
   void Awake() override;
+  // The window may go between the video's end and the payment.
   void OnDestroy() override { PayWhatIsOwed(); }
   void OnApplicationQuit() override { PayWhatIsOwed(); }
 

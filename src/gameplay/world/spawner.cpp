@@ -34,8 +34,9 @@ engine::Routine Spawner::Drop(std::vector<int> ids) {
   for (size_t i = 0; i < ids.size(); ++i) {
     engine::Body& body = Create(ids[i], i, Random().InBox(_zone));
     body.AddForce({0, -Random().Range(_minStartSpeed, _maxStartSpeed)}, engine::ForceMode::VelocityChange);
-    if (auto* recorder = replay::ReplayManager::Current())
+    if (auto* recorder = replay::ReplayManager::Current()) {
       recorder->AddElement(body.GetComponent<replay::BaseReplayElement>());
+    }
     co_await engine::Seconds(Random().Range(_minDelay, _maxDelay));
   }
 }
