@@ -15,20 +15,19 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/ride/game.h"
 #include "pilot/ride.h"
+#include "rides.h"
 #include "stopwatch.h"
 
 namespace {
 
+using bench::kHeaviestRide;
 using engine::Physics;
 using engine::Time;
 using gameplay::Game;
 using gameplay::RidePhase;
 
 const pilot::Options kQuiet{.echoLog = false};
-
-/// The most bodies, walls and hazards that one ride can have.
-const pilot::RidePlan kHeaviestRide{
-    .level = "Meteor Shower", .vehicle = "Truck", .props = {"Brick Wall", "Cinder Brick Wall", "TNT Wall"}};
+const pilot::RidePlan kFirstRide{.level = "Simple Stairs", .vehicle = "Shop Cart"};
 
 void LaunchRide(pilot::Pilot& game) {
   game.Wait(0.5);
@@ -81,12 +80,13 @@ void FrameWork(benchmark::State& state) {
 BENCHMARK(FrameWork)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// Launch and quit included.
-void PilotRide(benchmark::State& state) {
+void PilotRide(benchmark::State& state, const pilot::RidePlan& plan) {
   double simulated = 0;
-  for (auto _ : state) simulated += pilot::Ride(kQuiet, kHeaviestRide).Get("seconds").AsNumber();
+  for (auto _ : state) simulated += pilot::Ride(kQuiet, plan).Get("seconds").AsNumber();
   state.counters["times_real_time"] = {simulated, benchmark::Counter::kIsRate};
 }
-BENCHMARK(PilotRide)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PilotRide, First, kFirstRide)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PilotRide, Heaviest, kHeaviestRide)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Rows of every kind of moving item, clear of each other and of the start.
 std::shared_ptr<data::CustomLevel> LevelOf(int count) {
