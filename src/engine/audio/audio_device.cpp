@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,9 @@ class OpenAlDevice final : public AudioDevice {
 
 std::vector<ALCint> Attributes(AudioOutput output) {
   // Plain left-right panning on headphones too, and a limiter so that a pile-up of crashes does not clip.
-  std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+  // There are no effects, whose sends would take megabytes.
+  std::vector<ALCint> attributes{ALC_HRTF_SOFT,           ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                 ALC_MAX_AUXILIARY_SENDS, 0};
   if (output == AudioOutput::Loopback) {
     attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                          ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioDevice::kLoopbackRate});

@@ -9,11 +9,14 @@
 #include "engine/core/log.h"
 #include "engine/render/artwork.h"
 #include "engine/render/batch.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
 
 constexpr float kSmallestRaster = 4;  ///< Pixels along the longer side.
+/// On a screen 720 high. Flat art bears enlarging, and a larger picture would cost megabytes and a stall.
+constexpr float kLargestRaster = 512;
 
 /// A line of the grid that a sprite is drawn as: where it is drawn, and where it crosses the sprite (0 to 1).
 struct Cut {
@@ -69,7 +72,10 @@ class Stamp {
     const glm::vec2 size = artwork->Bounds().Size();
     const float longest = std::max(size.x, size.y);
     const float stepped = std::exp2(std::ceil(std::log2(std::max(kSmallestRaster / longest, wanted))));
-    const float scale = std::min({stepped, artwork->FinestScale(), float(_batch.MaxImageSide()) / longest});
+    const float scale = std::min(
+        {stepped, artwork->FinestScale(),
+         std::min(float(_batch.MaxImageSide()), kLargestRaster * std::max(1.f, float(Screen::Height()) / 720)) /
+             longest});
     return _batch.Image({artwork.get(), std::bit_cast<std::uint32_t>(scale)}, [&] {
       Artwork::Raster raster = artwork->Rasterize(scale);
       if (raster.picture.Empty()) LogWarning("The picture \"{}\" is damaged", artwork->Path());
