@@ -202,6 +202,9 @@ TEST_F(FullScreenAds, AFullScreenRectangleCountsDownOrSaysThatItHasNoAd) {
   Network(R"("fill": true)");
   format.Show({Listener()});
   game->UntilText("10 seconds remaining");
+  engine::Slot<engine::InputState>().SetKey(engine::Key::Escape, true);
+  game->Frames(1);
+  EXPECT_FALSE(engine::Input::KeyWentDown(engine::Key::Escape));
   game->Wait(9.5);
   EXPECT_TRUE(Shows("TEST AD") && Shows("Thanks for watching") && !Shows("Close ad"));
   EXPECT_EQ(Time::Scale(), 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/ads_manager.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -35,7 +36,7 @@ void AdmobMrecInter::CheckToShow(AdRequest request, int timeClose) {
 }
 
 engine::Routine AdmobMrecInter::Show() {
-  _isOpen = true;
+  engine::Slot<engine::InputState>().WithholdKeys(&_opening.emplace());
   _content->SetAlpha(0);
   _content->GetNode().SetActive(true);
   engine::TweenAlpha(*_content, 1, kFadeIn).Unscaled();
@@ -66,7 +67,7 @@ engine::Routine AdmobMrecInter::ShowAdAndCountdownToClose() {
 }
 
 void AdmobMrecInter::Close() {
-  if (!_isOpen) return;
+  if (!_opening) return;
   const AdEvent answer = _status.Is(AdEvent::ShowSuccess) ? AdEvent::ShowSuccess : AdEvent::Close;
   StopAllRoutines();
   HideAd();
@@ -74,7 +75,7 @@ void AdmobMrecInter::Close() {
 }
 
 void AdmobMrecInter::FadeOut(AdEvent answer) {
-  _isOpen = false;
+  _opening.reset();
   engine::TweenAlpha(*_content, 0, kFadeOut).Unscaled().OwnedBy(this).OnComplete([this, answer] {
     if (answer != AdEvent::ShowNotAvailable) AdsManager::PauseApp(false);
     _content->GetNode().SetActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ads/networks/admob/admob_mrec.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ class AdmobMrecInter : public AdmobMrec {
   void Awake() override;
 
  private:
-  bool IsWanted() const override { return _isOpen; }
+  bool IsWanted() const override { return _opening.has_value(); }
   engine::Routine Show();
   engine::Routine ShowAdAndCountdownToClose();
   void FadeOut(AdEvent answer);
@@ -32,7 +34,8 @@ class AdmobMrecInter : public AdmobMrec {
   engine::Ref<engine::Label> _timeEnableCloseStatus;
   engine::Ref<engine::Button> _closeButton;
   AdCallback _onShowSuccess;
-  bool _isOpen = false;  ///< Until it begins to fade out.
+  /// Lives until the panel begins to fade out, and keeps the keys from the game for that long.
+  std::optional<engine::Object> _opening;
 };
 
 }  // namespace ads
