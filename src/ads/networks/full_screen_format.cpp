@@ -91,13 +91,16 @@ void FullScreenFormat::OnShowFailed() {
 }
 
 void FullScreenFormat::OnShowSuscess() {
-  AdsManager::Log("{}{}OnShowSuscess {}", Tag(), Name(), Spelled(bool(_pending)));
+  if (_status.type == AdType::Reward) AdsManager::Log("{}RewardOnShowSuscess {}", Tag(), Spelled(bool(_pending)));
   _status.Set(AdEvent::ShowSuccess);
   AnswerOnce(_pending, AdEvent::ShowSuccess, RulesOf(_status).succeedsAs);
 }
 
 void FullScreenFormat::OnClose() {
-  AdsManager::Log("{}{}OnClose {} - {}", Tag(), Name(), EnumName(Status()), Spelled(bool(_pending)));
+  const std::string status = EnumName(Status());
+  if (_status.type == AdType::Reward)
+    AdsManager::Log("{}RewardOnClose {} - {}", Tag(), status, Spelled(bool(_pending)));
+  if (_status.type == AdType::InterReward) AdsManager::Log("{}RewardInterOnClose: {}", Tag(), status);
   Resume();
   const AdCallback unanswered = std::exchange(_pending, nullptr);
   if (const auto event = RulesOf(_status).closedEarlyWith) Answer(unanswered, *event, _status.type);

@@ -8,9 +8,13 @@ namespace ads {
 
 /// The retries after failed loads, each waiting one step longer than the last.
 struct ReloadBudget {
+  /// Seconds.
+  int NextDelay() const { return (count + 1) * step; }
   /// Does nothing once the retries are used up.
   void Retry(const engine::Object* owner, std::function<void()> load) {
-    if (count < max) AdPause::CallLater(owner, float(++count * step), std::move(load));
+    if (count >= max) return;
+    AdPause::CallLater(owner, float(NextDelay()), std::move(load));
+    ++count;
   }
 
   int step = 5;  ///< Seconds.

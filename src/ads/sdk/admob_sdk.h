@@ -22,6 +22,12 @@ struct AdValue {
   Precision precision = Precision::Unknown;
 };
 
+/// What a rewarded unit is set up to give. The game decides on its own coins, and only logs this.
+struct AdReward {
+  std::string type;
+  double amount = 0;
+};
+
 /// A loaded full-screen ad, good for one show. A handler of its events may destroy it.
 class AdmobAd : public engine::Object {
  public:
@@ -32,7 +38,7 @@ class AdmobAd : public engine::Object {
   engine::Event<> opened;
   engine::Event<> impressionRecorded;
   engine::Event<const AdValue&> paid;
-  engine::Event<> rewardEarned;
+  engine::Event<const AdReward&> rewardEarned;
   engine::Event<> closed;
   engine::Event<const std::string&> showFailed;
 };

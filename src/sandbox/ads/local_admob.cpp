@@ -37,7 +37,7 @@ class LocalAd final : public ads::AdmobAd {
   void Display() {
     TestAd* card = std::exchange(_isUsed, true) ? nullptr : ShowAd(kNetwork, _format, _unitId);
     if (!card) return showFailed.Raise("The ad could not be shown");
-    card->rewarded.Subscribe(this, [this] { rewardEarned.Raise(); });
+    card->rewarded.Subscribe(this, [this] { rewardEarned.Raise({"Reward", 1}); });
     card->closed.Subscribe(this, [this] { closed.Raise(); });
     const engine::Ref<LocalAd> self = this;
     opened.Raise();

@@ -80,7 +80,7 @@ void AdmobBanner::OnBannerAdLoaded() {
 void AdmobBanner::OnBannerAdLoadFailed(const std::string& error) {
   engine::LogError(
       "ADMOB OnBannerAdLoadFailed Error: {} re-trying in {} seconds {}/{} bannerAdUnitIdIndex: {} bannerAdUnitId: {}",
-      error, (_reloads.count + 1) * _reloads.step, _reloads.count, _reloads.max, _units.index, _unitId);
+      error, _reloads.NextDelay(), _reloads.count, _reloads.max, _units.index, _unitId);
   _status.Set(AdEvent::LoadNotAvaiable);
   if (_reloads.count < _reloads.max) ++_units.index;
   _reloads.Retry(this, [this] { BannerLoad(); });

@@ -14,19 +14,19 @@ namespace {
 struct Traits {
   AdType type;
   AdUnitId::List AdUnitId::*ids;
-  engine::Event<> AdmobAd::*success;
   // For log lines.
   const char* adName;
   const char* loadName;
   const char* unitName;
+  const char* asking;  ///< Null for no line.
+  const char* loaded;  ///< The same.
 };
 
 constexpr Traits kTraits[] = {
-    {AdType::Inter, &AdUnitId::interIds, &AdmobAd::impressionRecorded, "InterstitialAd", "InterLoad",
-     "adInterAdUnitId"},
-    {AdType::Reward, &AdUnitId::rewardIds, &AdmobAd::rewardEarned, "RewardedAd", "RewardLoad", "adRewardUnitId"},
-    {AdType::InterReward, &AdUnitId::rewardInterIds, &AdmobAd::rewardEarned, "RewardedInterstitialAd", "ReInterLoad",
-     "adRewardInterUnitId"},
+    {AdType::Inter, &AdUnitId::interIds, "InterstitialAd", "InterLoad", "adInterAdUnitId", nullptr, "Interstitial"},
+    {AdType::Reward, &AdUnitId::rewardIds, "RewardedAd", "RewardLoad", "adRewardUnitId", "try Load", "RewardedAd"},
+    {AdType::InterReward, &AdUnitId::rewardInterIds, "RewardedInterstitialAd", "ReInterLoad", "adRewardInterUnitId",
+     "Load", nullptr},
 };
 
 const Traits& TraitsOf(const AdStatus& status) { return *std::ranges::find(kTraits, status.type, &Traits::type); }
@@ -67,38 +67,58 @@ void AdmobFormat::Request() {
   if (IsReady()) return OnReady();
 
   _ad.reset();
-  AdsManager::Log("ADMOB {} try Load", adName);
+  if (const char* asking = TraitsOf(_status).asking) AdsManager::Log("ADMOB {} {}", adName, asking);
   _status.Set(AdEvent::LoadRequest);
   Admob().Load(_status.type, _unitId, engine::WhileAlive(this, std::bind_front(&AdmobFormat::OnLoadAnswer, this)));
 }
 
 void AdmobFormat::OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::string& error) {
-  const Traits& traits = TraitsOf(_status);
   if (!ad) {
-    engine::LogError("ADMOB {}OnLoadFailed Error: {} re-trying in {} seconds {}/{} {}Index: {} {}: {}", Name(), error,
-                     (_reloads.count + 1) * _reloads.step, _reloads.count, _reloads.max, traits.unitName, _units.index,
-                     traits.unitName, _unitId);
+    LogLoadError(error);
     ++_units.index;
     return OnLoadFailed();
   }
-  AdsManager::Log("ADMOB {} ad loaded with response : {}", traits.adName, ad->ResponseInfo());
+  if (const char* loaded = TraitsOf(_status).loaded) {
+    AdsManager::Log("ADMOB {} ad loaded with response : {}", loaded, ad->ResponseInfo());
+  }
   _ad = std::move(ad);
   OnReady();
 }
 
 void AdmobFormat::Display() {
   _shown = std::move(_ad);
-  _shown->rewardEarned.Subscribe(this, [this] { AdsManager::Log("ADMOB {}Show userEarnedRewardCallback", Name()); });
-  (*_shown.*TraitsOf(_status).success).Subscribe(this, &AdmobFormat::OnShowSuscess);
+  if (_status.type == AdType::Inter) {
+    _shown->impressionRecorded.Subscribe(this, &AdmobFormat::OnShowSuscess);
+  } else {
+    _shown->rewardEarned.Subscribe(this, &AdmobFormat::OnRewardEarned);
+  }
   _shown->closed.Subscribe(this, &AdmobFormat::OnClose);
   _shown->showFailed.Subscribe(this, [this](const std::string& error) {
-    const bool tellsWhy = _status.type == AdType::Inter || AdsManager::IsDebug();
-    engine::LogError("ADMOB {}OnShowFailed Error: {} {} {}/{}", Name(), tellsWhy ? error : "Unknown", _unitId,
-                     _reloads.count, _reloads.max);
+    LogShowError(error);
     OnShowFailed();
   });
   _shown->paid.Subscribe(this, [id = _unitId](const AdValue& value) { AdRevenue::LogImpressionData(value, id); });
   _shown->Show();
+}
+
+void AdmobFormat::OnRewardEarned(const AdReward& reward) {
+  AdsManager::Log("ADMOB {}Show userEarnedRewardCallback: {} {}", Name(), reward.amount, reward.type);
+  OnShowSuscess();
+}
+
+void AdmobFormat::LogLoadError(const std::string& error) const {
+  const char* unitName = TraitsOf(_status).unitName;
+  const std::string unit = _status.type == AdType::InterReward ? "" : fmt::format(" {}: {}", unitName, _unitId);
+  engine::LogError("ADMOB {}OnLoadFailed Error: {} re-trying in {} seconds {}/{} {}Index: {}{}", Name(), error,
+                   _reloads.NextDelay(), _reloads.count, _reloads.max, unitName, _units.index, unit);
+}
+
+void AdmobFormat::LogShowError(const std::string& error) const {
+  const std::string reason = _status.type == AdType::Inter || AdsManager::IsDebug() ? error : "Unknown";
+  if (_status.type == AdType::InterReward) {
+    return engine::LogError("ADMOB RewardInterOnShowFailed {} Error: {}", _unitId, reason);
+  }
+  engine::LogError("ADMOB {}OnShowFailed Error: {} {}/{}", Name(), reason, _reloads.count, _reloads.max);
 }
 
 /// Unlike a missing video, a missing interstitial is nothing that the player should get a notice of.

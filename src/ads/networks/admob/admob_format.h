@@ -24,6 +24,9 @@ class AdmobFormat : public FullScreenFormat {
   AdEvent NotReadyEvent() const override;
   void Request();
   void OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::string& error);
+  void OnRewardEarned(const AdReward& reward);
+  void LogLoadError(const std::string& error) const;
+  void LogShowError(const std::string& error) const;
 
   AdmobHelper& _adapter;
   UnitRotation _units;
