@@ -215,6 +215,22 @@ TEST_F(FullScreenAds, AFullScreenRectangleCountsDownOrSaysThatItHasNoAd) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(FullScreenAds, ALateAppOpenAdGivesWayToAnAdThatHasTakenTheScreen) {
+  Config().adUseOpenBackup = true;
+  Config().timePlayToShowOpenAd = 0;
+  Start();
+  AdFormat& rectangle = AdsManager::Instance()->Admob().Format(MrecInter);
+  rectangle.Init();
+  game->Wait(0.5);
+  Network(R"("latency": 2)");
+  game->Background();
+  game->Wait(0.5);
+  rectangle.Show({Listener()});
+  game->Wait(5);
+  EXPECT_EQ(CountSent("impression", "ads"), 1);
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(FullScreenAds, AnAppOpenAdFollowsAReturnFromTheBackground) {
   game->Background();
   game->Wait(1);

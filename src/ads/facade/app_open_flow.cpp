@@ -42,7 +42,7 @@ engine::Routine ShowBackupInterstitial() {
   const bool isAllowed = AdsManager::GameConfig().adUseOpenBackup;
   AdsManager::Log("[AdsManager] DEFAULT ShowAdOpen adUseOpenBackup: {} InterIsReady: {}", Spelled(isAllowed),
                   Spelled(AdsManager::InterIsReady()));
-  if (!AdGates::IsTimeToShowAdOpen() || !isAllowed || !AdsManager::InterIsReady()) co_return;
+  if (!AdGates::IsTimeToShowAdOpen() || !isAllowed || !AdsManager::InterIsReady() || AdPause::IsOn()) co_return;
   ClearTheScreen();
   AdsManager::ShowInterstitial(HideOverlayWhenOver, "app_open_inter", kPlacement, /*forceToShow=*/true);
   co_await engine::EndOfFrame();

@@ -59,7 +59,8 @@ void AdmobAppOpen::OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::string& 
 engine::Routine AdmobAppOpen::IEShowAd(AdRequest request) {
   Accept(request);
   _status.Set(AdEvent::ShowRequest);
-  if (!IsReady()) {
+  // The player may have started another ad while this one was loading.
+  if (!IsReady() || AdPause::IsOn()) {
     _status.Set(AdEvent::ShowNotAvailable);
     _openAd.reset();
     co_return AnswerOnce(_onResult, AdEvent::ShowNotAvailable, _status.type);
