@@ -49,7 +49,8 @@ void EditAndRide(pilot::Pilot& game, data::CustomLevel level) {
 void Use(pilot::Pilot& game, const data::Backup& backup) {
   if (!backup.IsPlausible()) return;
   if (!backup.Customlevels.empty()) EditAndRide(game, backup.Customlevels.front());
-  if (!backup.Replays.empty()) Watch(game, backup.Replays.front().second, PlainRide());
+  if (backup.Replays.empty() || backup.ReplaysData.empty()) return;
+  Watch(game, backup.Replays.front().second, backup.ReplaysData.front().second.value_or(PlainRide()));
 }
 
 }  // namespace

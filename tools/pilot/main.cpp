@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "data/registry/app.h"
 #include "engine/core/slot.h"
 #include "engine/render/screen.h"
 #include "pilot/monkey.h"
@@ -45,8 +46,10 @@ Action List(CLI::App&) {
 Action Monkey(CLI::App& command) {
   const CLI::Option* seconds =
       command.add_option("SECONDS", "Simulated time to play for")->required()->check(CLI::NonNegativeNumber);
-  return [seconds](const Options& options) {
+  const CLI::Option* coins = command.add_option("--coins", "To begin with")->check(CLI::NonNegativeNumber);
+  return [seconds, coins](const Options& options) {
     Pilot pilot(options);
+    if (*coins) data::App::UserData().Coins.SetAndSave(coins->as<int>());
     RunMonkey(pilot, seconds->as<double>(), options.seed);
     std::cout << pilot.State().Dump() << std::endl;
     pilot.Quit();

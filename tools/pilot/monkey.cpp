@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
+#include "engine/scene/scenes.h"
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
 
@@ -12,6 +13,17 @@ namespace {
 
 constexpr std::string_view kTexts[] = {
     "a", "Ride 1", "Заезд", "../..", " ", "<b>{0}%s", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+
+/// What a player who wants the menu would try.
+constexpr std::string_view kWaysOut[] = {
+    "adCloseButton",   "backButton",    "cancelButton", "closeButton", "closeFeedbackButton",
+    "closeShopButton", "declineButton", "exitButton",   "hideButton",  "levelEditorOptionsButton",
+    "menuButton",      "notNowButton",  "okButton",     "pauseButton", "scaleCoinNoThanksButton",
+    "showHideButton"};
+constexpr int kAttemptsToLeave = 300;
+constexpr double kSecondsPerAttempt = 1;
+
+bool IsAtMainScreen() { return engine::Scenes::ActiveName() == "1_Menu" && Locate("optionsButton"); }
 
 class Monkey {
  public:
@@ -34,6 +46,16 @@ class Monkey {
       break;
     }
     _pilot.Wait(_random.Range(0, 0.4f));
+  }
+
+  /// Taps one of the ways out that are on offer, or else beside whatever is open.
+  void TryToLeave() {
+    std::vector<glm::vec2> points;
+    for (const std::string_view name : kWaysOut) {
+      if (const auto point = Locate(name)) points.push_back(*point);
+    }
+    _pilot.TapAt(points.empty() ? Anywhere() : _random.Pick(points));
+    _pilot.Wait(kSecondsPerAttempt);
   }
 
  private:
@@ -79,6 +101,8 @@ void RunMonkey(Pilot& pilot, double seconds, uint64_t seed) {
     seconds -= engine::Time::RealTime() - start;
     if (engine::Application::IsQuitRequested()) pilot.Restart();
   }
+  for (int attempt = 0; attempt < kAttemptsToLeave && !IsAtMainScreen(); ++attempt) monkey.TryToLeave();
+  pilot.Until("a way back to the main screen", IsAtMainScreen, 0);
 }
 
 }  // namespace pilot

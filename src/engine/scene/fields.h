@@ -148,7 +148,7 @@ void ReadField(const Value& data, std::vector<T>& field, Node* at) {
 
 template <class T>
 void ReadField(const Value& data, std::optional<T>& field, Node* at) {
-  ReadField(data, field.emplace(), at);
+  ReadField(data, field.emplace(T{}), at);
 }
 
 /// A call that scene data binds to an event: {"target": node, "call": name, "argument": value}. Without an argument of

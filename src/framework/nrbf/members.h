@@ -107,9 +107,10 @@ constexpr Type DescribeRecord() {
 
 template <class T>
 constexpr Type DescribeEnum() {
-  static_assert(std::is_same_v<std::underlying_type_t<T>, std::int32_t>);
+  using Number = std::underlying_type_t<T>;
+  static_assert(std::is_same_v<Number, std::int32_t>);
   Type type{.kind = Kind::Record, .size = sizeof(T), .stored = {engine::TypeName<T>(), true}, .isEnum = true};
-  type.listMembers = [](void* value, Members& members) { members.Visit("value__", kTypeOf<std::int32_t>, value); };
+  type.listMembers = [](void* value, Members& members) { members.Visit("value__", kTypeOf<Number>, value); };
   type.blank = Blank<T>;
   return type;
 }
