@@ -28,12 +28,14 @@ class BadDisk : public test::PilotTest {
     game->Tap("okButton");
     Answer(kRefusal);
 
-    Tap({"backButton", "editorButton", "newCustomlevelButton"});
+    Tap({"editorButton", "newCustomlevelButton"});
     Answer("Enter level name", "Hill");
     game->UntilScene("4_LevelEditor");
-    Tap({"Ball", "levelEditorOptionsButton", "playButton"});
+    Tap({"levelEditorOptionsButton", "playButton"});
     Answer(kRefusal);
-    Tap({"exitButton", "cancelButton"});
+    Tap({"exitButton", "okButton"});
+    Answer(kRefusal);
+    Tap({"exitButton", "okButton"});
     game->UntilScene("1_Menu");
     EXPECT_THAT(data::App::CustomLevels(), testing::IsEmpty());
 

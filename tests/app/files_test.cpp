@@ -4,7 +4,7 @@
 #include <csignal>
 #include <thread>
 
-#include "app/play_file.h"
+#include "app/file_player.h"
 #include "data/backup/backup.h"
 #include "data/backup/backup_manager.h"
 #include "data/records/custom_levels_manager.h"
@@ -68,10 +68,10 @@ class Files : public test::PilotTest {
 };
 
 TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
-  Launch({.scene = "Empty"});
+  test::FilePlayer player(Launch({.scene = "Empty"}));
   for (const char* folder : {"tests/data/samples", "tests/app/hostile_files"}) {
     for (const auto& file : std::filesystem::directory_iterator(engine::Resources::SharePath(folder))) {
-      test::PlayFile(*game, engine::ReadFile(file, framework::nrbf::kMaxFileSize));
+      player.Play(engine::ReadFile(file, framework::nrbf::kMaxFileSize));
       EXPECT_EQ(game->Errors(), 0) << file;
     }
   }

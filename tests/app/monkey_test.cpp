@@ -1,5 +1,6 @@
 #include "pilot/monkey.h"
 
+#include "data/records/custom_level.h"
 #include "data/registry/app.h"
 #include "support/pilot_test.h"
 
@@ -18,6 +19,7 @@ TEST_P(Monkey, BreaksNothingAndFindsItsWayBack) {
             }
           }});
   pilot::RunMonkey(*game, 120, 1);
+  pilot::FindWayBack(*game, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values("Splash", "2_Game", "4_LevelEditor"),

@@ -51,6 +51,7 @@ Action Monkey(CLI::App& command) {
     Pilot pilot(options);
     if (*coins) data::App::UserData().Coins.SetAndSave(coins->as<int>());
     RunMonkey(pilot, seconds->as<double>(), options.seed);
+    FindWayBack(pilot, options.seed);
     std::cout << pilot.State().Dump() << std::endl;
     pilot.Quit();
     if (pilot.Errors() > 0) throw Failure("the game caught exceptions");

@@ -101,6 +101,10 @@ void RunMonkey(Pilot& pilot, double seconds, uint64_t seed) {
     seconds -= engine::Time::RealTime() - start;
     if (engine::Application::IsQuitRequested()) pilot.Restart();
   }
+}
+
+void FindWayBack(Pilot& pilot, uint64_t seed) {
+  Monkey monkey(pilot, seed);
   for (int attempt = 0; attempt < kAttemptsToLeave && !IsAtMainScreen(); ++attempt) monkey.TryToLeave();
   pilot.Until("a way back to the main screen", IsAtMainScreen, 0);
 }

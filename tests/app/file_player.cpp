@@ -1,4 +1,4 @@
-#include "app/play_file.h"
+#include "app/file_player.h"
 
 #include "data/backup/backup.h"
 #include "data/registry/app.h"
@@ -36,7 +36,7 @@ void Watch(pilot::Pilot& game, std::shared_ptr<data::Replay> replay, const data:
   game.Frames(1);
 }
 
-void EditAndRide(pilot::Pilot& game, data::CustomLevel level) {
+void Use(pilot::Pilot& game, data::CustomLevel level) {
   level.RepairPlacement();
   App::CustomLevel() = std::make_shared<data::CustomLevel>(std::move(level));
   Open(game, "4_LevelEditor");
@@ -48,24 +48,35 @@ void EditAndRide(pilot::Pilot& game, data::CustomLevel level) {
 
 void Use(pilot::Pilot& game, const data::Backup& backup) {
   if (!backup.IsPlausible()) return;
-  if (!backup.Customlevels.empty()) EditAndRide(game, backup.Customlevels.front());
+  if (!backup.Customlevels.empty()) Use(game, backup.Customlevels.front());
   if (backup.Replays.empty() || backup.ReplaysData.empty()) return;
   Watch(game, backup.Replays.front().second, backup.ReplaysData.front().second.value_or(PlainRide()));
 }
 
+void Use(pilot::Pilot& game, const data::Replay& replay) {
+  Watch(game, std::make_shared<data::Replay>(replay), PlainRide());
+}
+
+void Use(pilot::Pilot& game, const data::DismountData& ride) { Watch(game, std::make_shared<data::Replay>(), ride); }
+
+void Use(pilot::Pilot&, const data::GameData&) {}
+
 }  // namespace
 
-void PlayFile(pilot::Pilot& game, std::span<const std::uint8_t> bytes) try {
+template <class Record>
+void FilePlayer::PlayAs(std::span<const std::uint8_t> bytes) {
+  const Record record = nrbf::Decode<Record>(bytes);
+  const engine::Bytes content = nrbf::Encode(record);
+  if (_played.insert(std::hash<std::string>()({content.begin(), content.end()})).second) Use(_game, record);
+}
+
+void FilePlayer::Play(std::span<const std::uint8_t> bytes) try {
   const std::string kind = nrbf::RootClassName(bytes);
-  if (kind == data::CustomLevel::kStoredAs.name) return EditAndRide(game, nrbf::Decode<data::CustomLevel>(bytes));
-  if (kind == data::Backup::kStoredAs.name) return Use(game, nrbf::Decode<data::Backup>(bytes));
-  if (kind == data::Replay::kStoredAs.name) {
-    return Watch(game, std::make_shared<data::Replay>(nrbf::Decode<data::Replay>(bytes)), PlainRide());
-  }
-  if (kind == data::DismountData::kStoredAs.name) {
-    return Watch(game, std::make_shared<data::Replay>(), nrbf::Decode<data::DismountData>(bytes));
-  }
-  nrbf::Encode(nrbf::Decode<data::GameData>(bytes));
+  if (kind == data::CustomLevel::kStoredAs.name) return PlayAs<data::CustomLevel>(bytes);
+  if (kind == data::Backup::kStoredAs.name) return PlayAs<data::Backup>(bytes);
+  if (kind == data::Replay::kStoredAs.name) return PlayAs<data::Replay>(bytes);
+  if (kind == data::DismountData::kStoredAs.name) return PlayAs<data::DismountData>(bytes);
+  PlayAs<data::GameData>(bytes);
 } catch (const nrbf::FormatError&) {
   // Refusing it is all that is asked.
 }
