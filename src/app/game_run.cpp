@@ -17,6 +17,7 @@
 #include "framework/loading/loading.h"
 #include "frontend/components.h"
 #include "gameplay/audio/music_manager.h"
+#include "gameplay/audio/sound_switch.h"
 #include "gameplay/components.h"
 #include "gameplay/world/level_paint.h"
 #include "replay/components.h"
@@ -70,6 +71,7 @@ GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(op
 
 void GameRun::Launch(std::string_view scene) {
   DropBannerIfAdsAreOff();
+  gameplay::ApplySoundSwitch();
   engine::Scenes::KeepAcrossLoads(engine::Template::Load("Managers").Instantiate());
   engine::Scenes::Load(scene);
 }

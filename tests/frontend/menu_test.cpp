@@ -5,6 +5,7 @@
 #include "data/records/replay_files.h"
 #include "data/registry/app.h"
 #include "data/save/data_manager.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -53,6 +54,18 @@ class Menu : public PilotTest {
     return names;
   }
 };
+
+TEST_F(Menu, TheSoundSwitchSilencesClicksAndCoinsTooAndIsRemembered) {
+  Open();
+  Tap({"optionsButton", "soundButton"});
+  EXPECT_EQ(engine::Audio().Listener().volume, 0);
+
+  game->Restart();
+  game->Reach("playButton");
+  EXPECT_EQ(engine::Audio().Listener().volume, 0);
+  Tap({"optionsButton", "soundButton"});
+  EXPECT_EQ(engine::Audio().Listener().volume, 1);
+}
 
 TEST_F(Menu, TheStartStagePricesTheLevelsAndSendsOnlyANewPlayerToTheFirstLevel) {
   struct Case {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/audio/music_manager.h"
+#include "gameplay/audio/sound_switch.h"
 
 namespace frontend {
 namespace {
@@ -61,6 +62,7 @@ void OptionsDrawer::Toggle() {
 void OptionsDrawer::SwitchSound() {
   data::PlayerPrefBool& sound = App::UserData().Sound;
   sound.SetAndSave(!sound.Value());
+  gameplay::ApplySoundSwitch();
   ShowSwitches();
   sound.Value() ? gameplay::MusicManager::PlayMenuMusic() : gameplay::MusicManager::StopMusic(/*pause=*/true);
 }
