@@ -62,6 +62,20 @@ TEST_F(SavedFiles, NamesAreCleanedAndBlankOnesRefused) {
   EXPECT_FALSE(CustomLevelsManager::CheckLevelExist("ab"));
 }
 
+TEST_F(SavedFiles, ALevelInAFileOfAnotherNameCanBeDeletedAndHidesNoLaterSave) {
+  CustomLevel level("Pit");
+  nrbf::WriteFile(DataFile("CustomLevels/Download (1).lvl"), level);
+  level.LevelItemsInfo.emplace_back();
+  ASSERT_TRUE(CustomLevelsManager::SaveLevel(level));
+  RescanStoredFiles();
+  EXPECT_THAT(ListedLevels(), ElementsAre(Pair("Pit", 1)));
+
+  CustomLevelsManager::DeleteLevel("Pit");
+  EXPECT_TRUE(CustomLevelsManager::CheckLevelExist("Pit")) << "the player's own copy is kept";
+  CustomLevelsManager::DeleteLevel("Pit");
+  EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::IsEmpty());
+}
+
 TEST_F(SavedFiles, AFailedSaveLeavesAReplayWithItsOwnRecord) {
   ASSERT_TRUE(SaveRide("ride", 1));
   {

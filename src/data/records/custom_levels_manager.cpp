@@ -12,6 +12,19 @@ namespace nrbf = framework::nrbf;
 constexpr std::string_view kExtension = "lvl";
 
 std::filesystem::path Folder() { return engine::Folders::Data() / "CustomLevels"; }
+std::vector<std::filesystem::path> LevelFiles() { return engine::ListFiles(Folder(), fmt::format(".{}", kExtension)); }
+
+/// The level's own file or, failing that, one that holds it under another name, as a file that was copied in may.
+std::optional<std::filesystem::path> FindFile(std::string_view name) {
+  CustomLevelsManager::Check();
+  const std::filesystem::path ownFile = CustomLevelsManager::GetPath(name, kExtension);
+  if (engine::FileExists(ownFile)) return ownFile;
+  for (const auto& file : LevelFiles()) {
+    const std::optional<CustomLevel> level = nrbf::TryReadFile<CustomLevel>(file);
+    if (level && CorrectName(level->Name) == CorrectName(name)) return file;
+  }
+  return {};
+}
 
 std::shared_ptr<CustomLevel> LoadLevel(const std::filesystem::path& file) {
   std::optional<CustomLevel> level = nrbf::TryReadFile<CustomLevel>(file);
@@ -33,10 +46,7 @@ std::string CustomLevelsManager::GetPath(std::string_view name, std::string_view
   return Folder() / fmt::format("{}.{}", CorrectName(name), extension);
 }
 
-bool CustomLevelsManager::CheckLevelExist(std::string_view name) {
-  Check();
-  return engine::FileExists(GetPath(name, kExtension));
-}
+bool CustomLevelsManager::CheckLevelExist(std::string_view name) { return FindFile(name).has_value(); }
 
 bool CustomLevelsManager::SaveLevel(const CustomLevel& level) {
   if (IsBlankName(level.Name)) {
@@ -49,18 +59,19 @@ bool CustomLevelsManager::SaveLevel(const CustomLevel& level) {
 }
 
 void CustomLevelsManager::DeleteLevel(std::string_view name) {
-  if (CheckLevelExist(name) && engine::RemoveFile(GetPath(name, kExtension))) {
-    engine::Log("DELETE LEVEL {}", CorrectName(name));
-  }
+  const std::optional<std::filesystem::path> file = FindFile(name);
+  if (file && engine::RemoveFile(*file)) engine::Log("DELETE LEVEL {}", CorrectName(name));
 }
 
 std::vector<std::shared_ptr<CustomLevel>> CustomLevelsManager::LoadLevels(const std::set<std::string>& except) {
   Check();
   std::vector<std::shared_ptr<CustomLevel>> levels;
-  for (const auto& file : engine::ListFiles(Folder(), fmt::format(".{}", kExtension))) {
+  std::vector<std::shared_ptr<CustomLevel>> copies;
+  for (const auto& file : LevelFiles()) {
     if (except.contains(file.stem())) continue;
-    if (auto level = LoadLevel(file)) levels.push_back(std::move(level));
+    if (auto level = LoadLevel(file)) (CorrectName(level->Name) == file.stem() ? levels : copies).push_back(level);
   }
+  levels.insert(levels.end(), copies.begin(), copies.end());
   return levels;
 }
 

@@ -22,7 +22,8 @@ class CustomLevelsManager {
   static bool SaveLevel(const CustomLevel& level);
   static void DeleteLevel(std::string_view name);
 
-  /// Every level that can be read. The files of the cleaned names in `except` are not opened.
+  /// Every level that can be read. The files of the cleaned names in `except` are not opened. Those in files
+  /// of another name come last, so that an old copy does not take the place of the level that was saved since.
   static std::vector<std::shared_ptr<CustomLevel>> LoadLevels(const std::set<std::string>& except = {});
 };
 
