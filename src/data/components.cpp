@@ -7,7 +7,7 @@
 namespace data {
 
 void RegisterComponents(engine::ComponentTypes& types) {
-  types.Add<GlassDatasListener, MaterialRenderer, PaintDatasListener, VehicleDatasListener, WheelDatasListener>();
+  types.Add<GlassDatasListener, PaintDatasListener, VehicleDatasListener, WheelDatasListener>();
   types.Add<DataManager>();
   types.Add<SoftCurrencyManager>();
 }

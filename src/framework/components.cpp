@@ -10,6 +10,7 @@
 #include "framework/layout/screen_utils.h"
 #include "framework/loading/loading.h"
 #include "framework/localisation/sl_text.h"
+#include "framework/materials/material_renderer.h"
 #include "framework/panels/message_box.h"
 #include "framework/panels/ui_anim_manager.h"
 #include "framework/state/game_state_listener.h"
@@ -30,6 +31,7 @@ void RegisterComponents(engine::ComponentTypes& types) {
   types.Add<MyButton, DynamicText, SlText, Spinner, UIParticles>();
   types.Add<ScreenUtils, CustomCanvasScalerMatch, ContentFitterRefresh, ContentFitterRichTextRefresh>();
   types.Add<CameraTakeScreenShot, EventDispatcher, ObjectPool, ParticleLockAt, ShapeTransform>();
+  types.Add<MaterialRenderer>();
   types.Add<DebugMode, DebugModeListenner, VersionInfo, Console, ColliderDetector, DemoScript>();
 }
 

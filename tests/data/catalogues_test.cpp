@@ -12,6 +12,8 @@
 namespace data {
 namespace {
 
+using framework::Material;
+using framework::MaterialRenderer;
 using testing::ElementsAre;
 using CataloguesTest = test::RunTest<app::GameRun>;
 

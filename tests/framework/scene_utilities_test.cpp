@@ -4,6 +4,7 @@
 #include "framework/framework_test.h"
 #include "framework/layout/screen_utils.h"
 #include "framework/utilities/camera_take_screen_shot.h"
+#include "framework/utilities/color_extend.h"
 #include "framework/utilities/event_dispatcher.h"
 #include "framework/utilities/object_pool.h"
 #include "framework/utilities/transform_extend.h"
@@ -14,6 +15,25 @@ namespace {
 using engine::Node;
 using engine::Ref;
 using SceneUtilitiesTest = test::FrameworkTest;
+
+TEST_F(SceneUtilitiesTest, OnlySetColorReachesTheRenderersThatShareAMaterial) {
+  const auto spawn = []() -> MaterialRenderer& {
+    return test::Spawn(R"({"MaterialRenderer": {"material": "Garage/Rim"}})").RequireComponent<MaterialRenderer>();
+  };
+  MaterialRenderer &plain = spawn(), &faded = spawn(), &graded = spawn(), &blocked = spawn();
+  const engine::Color red{1, 0, 0, 1};
+
+  ColorExtend::SetColor(faded, red);
+  ColorExtend::SetAlpha(faded, 0.5f);
+  ColorExtend::DOColor(graded, {{{0, engine::kBlack}, {1, engine::kWhite}}}, 0.1f);
+  MaterialPropertyBlockExtend::DOColorBlock(blocked, "_Color", engine::kWhite, engine::kBlack, 0.1f);
+  Wait(0.2);
+  EXPECT_EQ(plain.GetColor(), red);
+  EXPECT_EQ(faded.GetColor(), red.WithAlpha(0.5f));
+  EXPECT_EQ(graded.GetColor(), engine::kWhite);
+  EXPECT_EQ(blocked.GetColor(), engine::kBlack);
+  EXPECT_EQ(blocked.material, plain.material);
+}
 
 TEST_F(SceneUtilitiesTest, ThePoolReusesItsOwnCopiesAndDestroysStrangers) {
   test::Spawn(R"({"ObjectPool": {"startupPools": [{"size": 2, "template": "Fixtures/Pebble"}]}})");

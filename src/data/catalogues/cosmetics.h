@@ -2,7 +2,7 @@
 
 #include "data/catalogues/item_base.h"
 #include "data/catalogues/item_datas.h"
-#include "data/catalogues/material.h"
+#include "framework/materials/material.h"
 
 // The catalogues of what dresses a rider or a vehicle.
 namespace data {
@@ -32,7 +32,7 @@ struct OutfitDatas : ItemDatas<OutfitData> {};
 struct GlassBase : ItemBase {
   void Describe(engine::Fields& fields);
 
-  Material material;
+  framework::Material material;
 };
 
 struct GlassDatas : ItemDatas<GlassBase> {
@@ -46,7 +46,7 @@ struct PaintBase : ItemBase {
   void Describe(engine::Fields& fields);
 
   engine::Color color;
-  Material material;
+  framework::Material material;
 };
 
 struct PaintDatas : ItemDatas<PaintBase> {

@@ -8,6 +8,9 @@
 namespace data {
 namespace {
 
+using framework::Material;
+using framework::MaterialRenderer;
+
 constexpr float kFlashSeconds = 0.25f;
 constexpr float kFlashBackSeconds = 0.5f;
 

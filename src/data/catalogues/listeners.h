@@ -3,6 +3,7 @@
 #include "data/catalogues/cosmetics.h"
 #include "data/catalogues/vehicle_base.h"
 #include "engine/scene/component.h"
+#include "framework/materials/material_renderer.h"
 
 // Components that show a catalogue's current item.
 namespace data {
@@ -37,7 +38,7 @@ struct Rust {
   void Describe(engine::Fields& fields);
   /// In [0, 1].
   float LevelAt(float wear) const;
-  void Apply(const std::vector<Material>& materials, float level) const;
+  void Apply(const std::vector<framework::Material>& materials, float level) const;
 
   std::string colorRustyName;         ///< The materials' number that takes the level.
   std::vector<glm::vec2> rustyCurve;  ///< Keys of wear and level.
@@ -70,7 +71,7 @@ class WheelDatasListener : public ItemListener<WheelBase> {
   float _rustyValue = 0;
   Rust _rust;
   std::vector<engine::Ref<engine::Node>> _instances;
-  std::vector<Material> _materials;
+  std::vector<framework::Material> _materials;
 };
 
 /// Gives its materials the paint's colour, and flashes them at every upgrade.
@@ -90,10 +91,10 @@ class PaintDatasListener : public ItemListener<PaintBase> {
 
   std::string _colorName;
   std::string _textureName = "_MainTex";
-  std::vector<Material> _materials;
+  std::vector<framework::Material> _materials;
   engine::Color _currentColor;
   Rust _rust;
-  std::vector<Material> _rustyMaterials;
+  std::vector<framework::Material> _rustyMaterials;
 };
 
 /// Gives its renderers the glass's material.
@@ -106,7 +107,7 @@ class GlassDatasListener : public ItemListener<GlassBase> {
 
   std::string _colorName;
   std::string _textureName = "_MainTex";
-  std::vector<engine::Ref<MaterialRenderer>> _renderList;
+  std::vector<engine::Ref<framework::MaterialRenderer>> _renderList;
 };
 
 }  // namespace data

@@ -16,6 +16,14 @@ engine::Color Gradient::Evaluate(float position) const {
 
 namespace ColorExtend {
 
+Color DOColor(MaterialRenderer& renderer, const Gradient& gradient, float seconds, float from, float to) {
+  const auto paint = [material = renderer.OwnMaterial(), gradient](float position) {
+    return SetColor(material, gradient.Evaluate(position));
+  };
+  engine::TweenValue(&renderer, from, to, seconds, paint);
+  return paint(from);
+}
+
 std::string ConverterColor(const Color& color, int alpha) {
   if (std::isnan(color.r + color.g + color.b)) {
     engine::LogError("RGBConverter: a channel is not a number\n{}", __func__);
@@ -30,4 +38,13 @@ std::string ConvertStringColor(std::string_view text, const Color& color) {
 }
 
 }  // namespace ColorExtend
+
+engine::Tween& MaterialPropertyBlockExtend::DOColorBlock(MaterialRenderer& renderer, const std::string& property,
+                                                         const engine::Color& from, const engine::Color& to,
+                                                         float seconds) {
+  const auto paint = [&renderer, property](const engine::Color& color) { renderer.propertyBlock[property] = color; };
+  paint(from);
+  return engine::TweenValue(&renderer, from, to, seconds, paint);
+}
+
 }  // namespace framework

@@ -6,6 +6,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/color.h"
+#include "framework/materials/material_renderer.h"
 
 namespace framework {
 
@@ -22,7 +23,7 @@ struct Gradient {
   std::vector<Key> keys;  ///< In rising order.
 };
 
-/// `Tinted` is a renderer or a graphic. Each has a colour of its own, which no other shares.
+/// `Tinted` is a renderer, a graphic or a material.
 namespace ColorExtend {
 
 using engine::Color;
@@ -43,18 +44,19 @@ Color SetColor(Tinted& tinted, const Color& color) {
   return color;
 }
 
-template <std::derived_from<engine::Object> Tinted>
-Color SetAlpha(Tinted& tinted, float alpha) {
+template <class Tinted>
+auto SetAlpha(Tinted& tinted, float alpha) -> decltype(Color(tinted.GetColor())) {
   return SetColor(tinted, tinted.GetColor().WithAlpha(alpha));
 }
 
-/// Takes the colour along the gradient, from one position to another. Returns the colour that it starts with.
-template <class Tinted>
-Color DOColor(Tinted& tinted, const Gradient& gradient, float seconds, float from = 0, float to = 1) {
-  engine::TweenValue(&tinted, from, to, seconds,
-                     [&tinted, gradient](float at) { tinted.SetColor(gradient.Evaluate(at)); });
-  return SetColor(tinted, gradient.Evaluate(from));
-}
+/// Writes the material that it shares with others.
+inline Color SetColor(MaterialRenderer& renderer, const Color& color) { return SetColor(renderer.material, color); }
+/// Writes a copy of its own.
+inline Color SetAlpha(MaterialRenderer& renderer, float alpha) { return SetAlpha(renderer.OwnMaterial(), alpha); }
+
+/// Takes the colour of the renderer's own material along the gradient, from one position to another. Returns the colour
+/// that it starts with.
+Color DOColor(MaterialRenderer& renderer, const Gradient& gradient, float seconds, float from = 0, float to = 1);
 
 /// "RRGGBBAA", with an alpha from 0 to 255. A channel that is no number is logged, and gives "#BE0A00".
 std::string ConverterColor(const Color& color, int alpha);
@@ -65,12 +67,9 @@ std::string ConvertStringColor(std::string_view text, const Color& color);
 
 namespace MaterialPropertyBlockExtend {
 
-/// Takes the colour of this one renderer from `from` to `to`.
-template <class Tinted>
-engine::Tween& DOColorBlock(Tinted& tinted, const engine::Color& from, const engine::Color& to, float seconds) {
-  tinted.SetColor(from);
-  return engine::TweenColor(tinted, to, seconds);
-}
+/// Takes a colour of this one renderer from `from` to `to`, and leaves its material as it is.
+engine::Tween& DOColorBlock(MaterialRenderer& renderer, const std::string& property, const engine::Color& from,
+                            const engine::Color& to, float seconds);
 
 }  // namespace MaterialPropertyBlockExtend
 }  // namespace framework

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/core/color.h"
 
-namespace data {
+namespace engine {
+class Object;
+}
+
+namespace framework {
 
 /// A finish that renderers share: named colours and numbers, kept as an asset. A cheap handle, possibly empty; what is
 /// written through one shows through all, until the run ends.
@@ -13,8 +18,12 @@ namespace data {
 ///     {"colors": {"_Color": "#C03020"}, "floats": {"_Rust": 0}}
 class Material {
  public:
+  static constexpr std::string_view kMainColor = "_Color";
+
   Material() = default;
   static Material Load(std::string_view path);
+  /// One with the same values, which nothing else shares.
+  Material Clone() const;
 
   explicit operator bool() const { return _properties != nullptr; }
   bool operator==(const Material&) const = default;
@@ -25,23 +34,15 @@ class Material {
   engine::Color* FindColor(std::string_view property) const;
   float* FindFloat(std::string_view property) const;
 
-  /// "_Color", gone brown by the fraction "_Rust".
-  engine::Color Tint() const;
+  /// The main colour; white if it has none.
+  engine::Color GetColor() const;
+  void SetColor(const engine::Color& color) const;
   const engine::Object* TweenTarget() const;
 
  private:
   struct Properties;
 
-  Properties* _properties = nullptr;  ///< Lives in a slot.
+  std::shared_ptr<Properties> _properties;
 };
 
-/// A sprite that takes its colour from a material.
-class MaterialRenderer : public engine::SpriteRenderer {
- public:
-  void Describe(engine::Fields& fields) override;
-  void LateUpdate() override;
-
-  Material material;
-};
-
-}  // namespace data
+}  // namespace framework
