@@ -15,7 +15,7 @@ class UIAnim;
 
 namespace services {
 
-/// Asks for a rating once enough goals are complete: once in a run at most, twice in all with the default settings, and
+/// Asks for a rating after enough rides and goals: once in a run at most, twice in all with the default settings, and
 /// never after the player has rated. Whoever declines is asked for feedback.
 class PopupReview : public engine::Component {
  public:
@@ -25,7 +25,7 @@ class PopupReview : public engine::Component {
 
   static bool IsRated();
   static void SetIsRated(bool isRated);
-  /// The completed goals at which it is offered next, or `kNever`.
+  /// The `totalComplete` at which it is offered next, or `kNever`.
   static int CountWinToShow();
   static void SetCountWinToShow(int count);
   /// It has been offered in this run.
@@ -57,7 +57,7 @@ class PopupReview : public engine::Component {
   engine::Ref<engine::Button> _closeButton;
   std::string _androidAppId;
   std::string _iphoneAppId;
-  int _winToShow = kDefaultWinToShow;  ///< Goals before the first offer, and between offers.
+  int _winToShow = kDefaultWinToShow;  ///< Completions before the first offer, and between offers.
   int _winToShowStep = 3;              ///< The offers end at this multiple of that.
   std::function<void()> _actionOnRate;
   std::function<void()> _actionOnClose;
