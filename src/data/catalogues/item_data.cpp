@@ -5,14 +5,14 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "framework/nrbf/members.h"
+#include "framework/utilities/string_extend.h"
 
 namespace data {
 namespace {
 
 int64_t ReadTrialTicks(const std::string& id) {
-  std::string text = engine::ReplaceAll(engine::Trim(engine::Preferences::GetString(id, "0")), ",", "");
-  if (text.starts_with('+')) text.erase(0, 1);
-  const std::optional<int64_t> ticks = engine::ParseNumber<int64_t>(text);
+  const std::string text = engine::ReplaceAll(engine::Preferences::GetString(id, "0"), ",", "");
+  const std::optional<int64_t> ticks = framework::StringExtend::ParseLeniently<int64_t>(text);
   if (!ticks) engine::LogWarning("The trial time of {} is no number", id);
   return ticks.value_or(0);
 }

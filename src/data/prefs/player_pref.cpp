@@ -5,18 +5,13 @@
 #include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/storage/preferences.h"
+#include "framework/utilities/string_extend.h"
 
 namespace data {
 namespace {
 
 using engine::Preferences;
-
-template <class Number>
-std::optional<Number> ParseLeniently(std::string_view text) {
-  text = engine::Trim(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  return engine::ParseNumber<Number>(text);
-}
+using framework::StringExtend::ParseLeniently;
 
 /// How each type is stored: as a typed entry when plain, as text when scrambled.
 template <class T>
@@ -26,7 +21,7 @@ template <>
 struct Form<bool> {
   static bool Get(std::string_view key, bool fallback) { return Preferences::GetInt(key, fallback ? 1 : 0) == 1; }
   static void Set(std::string_view key, bool value) { Preferences::SetInt(key, value ? 1 : 0); }
-  static std::string ToText(bool value) { return value ? "True" : "False"; }
+  static std::string ToText(bool value) { return framework::StringExtend::Spelled(value); }
   static std::optional<bool> Parse(std::string_view text) {
     const std::string word = engine::ToLower(engine::Trim(text));
     if (word != "true" && word != "false") return {};
@@ -48,8 +43,7 @@ struct Form<float> {
   static constexpr auto Set = Preferences::SetFloat;
   static std::string ToText(float value) { return fmt::format("{:.7G}", value); }
   static std::optional<float> Parse(std::string_view text) {
-    const std::optional<float> value = ParseLeniently<float>(engine::ReplaceAll(text, ",", ""));
-    return value && std::isfinite(*value) ? value : std::nullopt;
+    return ParseLeniently<float>(engine::ReplaceAll(text, ",", ""));
   }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "framework/nrbf/members.h"
+#include "framework/utilities/string_extend.h"
 
 namespace data {
 namespace {
@@ -20,7 +21,7 @@ struct Events {
   UserDataBase::DataChangedDelegate hardCurrency;
 };
 
-std::string ToText(bool flag) { return flag ? "True" : "False"; }
+std::string ToText(bool flag) { return framework::StringExtend::Spelled(flag); }
 std::string ToText(std::integral auto number) { return std::to_string(number); }
 
 /// Stores and reports `value`, if that is a change.

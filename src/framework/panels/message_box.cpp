@@ -1,7 +1,6 @@
 #include "framework/panels/message_box.h"
 
 #include "engine/assets/template.h"
-#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "framework/localisation/sl.h"
 #include "framework/panels/ui_anim_manager.h"
+#include "framework/utilities/string_extend.h"
 
 namespace framework {
 namespace {
@@ -19,12 +19,6 @@ constexpr const char* kCancelDefaultText = "Cancel";
 void SetUpButton(engine::Button& button, bool isShown, const std::string& caption, const std::string& defaultCaption) {
   button.GetNode().SetActive(isShown);
   button.GetNode().GetComponentInChildren<engine::Label>()->SetText(caption.empty() ? defaultCaption : caption);
-}
-
-std::string OnlyLettersDigitsAndSpaces(std::string_view text) {
-  std::u32string characters = engine::DecodeUtf8(text);
-  std::erase_if(characters, [](char32_t each) { return each != U' ' && !engine::IsLetterOrDigit(each); });
-  return engine::EncodeUtf8(characters);
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ void MessageBox::Awake() {
   _cancelButton->onClick.Subscribe(this, [this] { Answer(false, _config.CancelAction); });
   _additionalButton->onClick.Subscribe(this, [this] { Answer(true, _config.AdditionalAction); });
   _inputField->onValueChanged.Subscribe(
-      this, [this] { _inputField->SetText(OnlyLettersDigitsAndSpaces(_inputField->Text())); });
+      this, [this] { _inputField->SetText(StringExtend::OnlyLettersDigitsAndSpaces(_inputField->Text())); });
 }
 
 void MessageBox::Fill(const std::string& text) {

@@ -1,7 +1,5 @@
 #include "framework/utilities/string_extend.h"
 
-#include "engine/core/text.h"
-
 namespace framework::StringExtend {
 
 std::string RegexToId(std::string_view text) {
@@ -10,6 +8,12 @@ std::string RegexToId(std::string_view text) {
     if (character == ' ' || character == '-') character = '_';
   }
   return id;
+}
+
+std::string OnlyLettersDigitsAndSpaces(std::string_view text) {
+  std::u32string characters = engine::DecodeUtf8(text);
+  std::erase_if(characters, [](char32_t each) { return each != U' ' && !engine::IsLetterOrDigit(each); });
+  return engine::EncodeUtf8(characters);
 }
 
 }  // namespace framework::StringExtend

@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "engine/core/main_thread.h"
 #include "engine/core/text.h"
+#include "framework/utilities/string_extend.h"
 #include "sandbox/ground/answer.h"
 #include "sandbox/ground/event_log.h"
 #include "sandbox/ground/settings.h"
@@ -74,10 +73,8 @@ int64_t LocalRemoteConfig::GetInteger(std::string_view key) const {
 
 double LocalRemoteConfig::GetNumber(std::string_view key) const {
   const std::string text = GetText(key);
-  std::string digits = engine::ReplaceAll(engine::Trim(text), ",", ".");
-  if (digits.starts_with('+')) digits.erase(0, 1);
-  const auto number = engine::ParseNumber<double>(digits);
-  if (!number || !std::isfinite(*number)) ThrowIsNot("a number", text);
+  const auto number = framework::StringExtend::ParseLeniently<double>(engine::ReplaceAll(text, ",", "."));
+  if (!number) ThrowIsNot("a number", text);
   return *number;
 }
 

@@ -1,6 +1,7 @@
 #include "services/analytics/event_format.h"
 
 #include "engine/core/text.h"
+#include "framework/utilities/string_extend.h"
 
 namespace services {
 namespace {
@@ -47,7 +48,7 @@ engine::Value::Members NormalizeParameters(const EventParameters& parameters) {
 }
 
 std::string TextForm(const engine::Value& value) {
-  if (value.IsBool()) return value.AsBool() ? "True" : "False";
+  if (value.IsBool()) return framework::StringExtend::Spelled(value.AsBool());
   return value.IsString() ? value.AsString() : value.Dump();
 }
 

@@ -1,23 +1,15 @@
 #include "services/remote/remote_values.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "framework/utilities/string_extend.h"
 #include "services/analytics/firebase_state.h"
 #include "services/sdk/remote_config_sdk.h"
 #include "services/sdk/sdk.h"
 
 namespace services {
 namespace {
-
-std::optional<float> ParseFloat(std::string_view text) {
-  text = engine::Trim(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  const std::optional<float> number = engine::ParseNumber<float>(text);
-  return number && std::isfinite(*number) ? number : std::nullopt;
-}
 
 // Each reads the value, and gives what the log is to show of it.
 
@@ -36,7 +28,7 @@ std::string Read(const RemoteConfigSdk& remote, std::string_view key, bool& valu
 std::string Read(const RemoteConfigSdk& remote, std::string_view key, float& value) {
   const std::string text = remote.GetText(key);
   const double number = remote.GetNumber(key);
-  value = ParseFloat(text).value_or(float(number));
+  value = framework::StringExtend::ParseLeniently<float>(text).value_or(float(number));
   return fmt::format("{} | {} | {}", text, value, number);
 }
 
