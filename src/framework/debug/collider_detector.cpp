@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/graphic.h"
 
@@ -12,7 +13,13 @@ constexpr engine::Color kGreen{0, 1, 0, 1};
 
 }  // namespace
 
+void ColliderDetector::Describe(engine::Fields& fields) {
+  fields.Add("layerMask", _layerMask);
+  fields.Add("box", _box);
+}
+
 void ColliderDetector::Awake() {
+  if (!_box) _box = GetComponent<engine::Collider>();
   for (const auto& component : GetNode().Components()) {
     if (auto* graphic = dynamic_cast<engine::Graphic*>(component.get())) {
       _graphics.push_back({graphic, graphic->GetColor()});

@@ -6,8 +6,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Collider;
 class Graphic;
-}
+}  // namespace engine
 
 namespace framework {
 
@@ -15,7 +16,7 @@ namespace framework {
 /// green, until the release, if that collider's node is named like its own.
 class ColliderDetector : public engine::Component {
  public:
-  void Describe(engine::Fields& fields) override { fields.Add("layerMask", _layerMask); }
+  void Describe(engine::Fields& fields) override;
   void Awake() override;
   void FixedUpdate() override;
 
@@ -28,6 +29,7 @@ class ColliderDetector : public engine::Component {
   void Probe() const;
 
   engine::LayerMask _layerMask;
+  engine::Ref<engine::Collider> _box;  ///< Accepted in data, but the probe does not need it.
   std::vector<Tinted> _graphics;
 };
 
