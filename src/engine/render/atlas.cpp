@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -13,17 +14,15 @@ constexpr int kShelfStep = 8;  ///< Shelf heights are multiples of this, so that
 
 /// Filtering mixes in the colour of transparent pixels, which would give every edge a dark fringe.
 void SpreadColorIntoClearPixels(Picture& picture) {
-  constexpr std::array<glm::ivec2, 8> kNeighbours = {
-      {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
-  for (int y = 1; y < picture.Size().y - 1; ++y) {
-    for (int x = 1; x < picture.Size().x - 1; ++x) {
-      Pixel& pixel = picture.At(x, y);
-      if (pixel.a != 0) continue;
-      for (const glm::ivec2 step : kNeighbours) {
-        const Pixel& neighbour = picture.At(x + step.x, y + step.y);
-        if (neighbour.a == 0) continue;
-        pixel = {neighbour.r, neighbour.g, neighbour.b, 0};
-        break;
+  for (int y = 0; y + 1 < picture.Size().y; ++y) {
+    Pixel* upper = &picture.At(0, y);
+    Pixel* lower = &picture.At(0, y + 1);
+    for (int x = 0; x + 1 < picture.Size().x; ++x) {
+      if ((upper[x].a | upper[x + 1].a | lower[x].a | lower[x + 1].a) == 0) continue;
+      const std::array block = {upper + x, upper + x + 1, lower + x, lower + x + 1};
+      const Pixel seen = **std::ranges::find_if(block, &Pixel::a);
+      for (Pixel* pixel : block) {
+        if (pixel->a == 0) *pixel = {seen.r, seen.g, seen.b, 0};
       }
     }
   }

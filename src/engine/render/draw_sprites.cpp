@@ -15,8 +15,6 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestRaster = 4;  ///< Pixels along the longer side.
-/// On a screen 720 high. Flat art bears enlarging, and a larger picture would cost megabytes and a stall.
-constexpr float kLargestRaster = 512;
 
 /// A line of the grid that a sprite is drawn as: where it is drawn, and where it crosses the sprite (0 to 1).
 struct Cut {
@@ -28,13 +26,13 @@ struct Cut {
 class Stamp {
  public:
   /// `unit` is the drawn size of one unit of the sprite.
-  Stamp(Painter& painter, const Sprite& sprite, glm::vec2 unit, const Color& tint)
+  Stamp(Painter& painter, const Sprite& sprite, glm::vec2 unit, const Color& tint, Detail detail = Detail::Full)
       : _batch(painter.Output()),
         _toPixels(painter.ToPixels()),
         _pixelsPerUnit(painter.PixelsPerUnit()),
         _tint(Pixel::From(tint)) {
     const glm::vec2 wanted = glm::abs(unit) * _pixelsPerUnit;
-    _region = Place(sprite.Source(), std::max(wanted.x, wanted.y));
+    _region = Place(sprite.Source(), std::max(wanted.x, wanted.y), detail);
     _drawnPixel = unit * sprite.Size() / _region.size;
   }
 
@@ -68,14 +66,13 @@ class Stamp {
 
  private:
   /// Scales go in powers of two: a zoom needs few rasters, and none is shrunk so far that filtering skips pixels.
-  const AtlasRegion& Place(const std::shared_ptr<const Artwork>& artwork, float wanted) {
+  const AtlasRegion& Place(const std::shared_ptr<const Artwork>& artwork, float wanted, Detail detail) {
     const glm::vec2 size = artwork->Bounds().Size();
     const float longest = std::max(size.x, size.y);
     const float stepped = std::exp2(std::ceil(std::log2(std::max(kSmallestRaster / longest, wanted))));
-    const float scale = std::min(
-        {stepped, artwork->FinestScale(),
-         std::min(float(_batch.MaxImageSide()), kLargestRaster * std::max(1.f, float(Screen::Height()) / 720)) /
-             longest});
+    const float largest = float(detail) * std::max(1.f, float(Screen::Height()) / 720);
+    const float scale =
+        std::min({stepped, artwork->FinestScale(), largest / longest, float(_batch.MaxImageSide()) / longest});
     return _batch.Image({artwork.get(), std::bit_cast<std::uint32_t>(scale)}, [&] {
       Artwork::Raster raster = artwork->Rasterize(scale);
       if (raster.picture.Empty()) LogWarning("The picture \"{}\" is damaged", artwork->Path());
@@ -121,9 +118,9 @@ void DrawSector(Batch& batch, const Stamp& stamp, const Rect& area, const Fill& 
 
 }  // namespace
 
-void DrawSprite(Painter& painter, const Sprite& sprite, const Rect& area, const Color& tint) {
+void DrawSprite(Painter& painter, const Sprite& sprite, const Rect& area, const Color& tint, Detail detail) {
   if (!Shows(painter, sprite, area, tint)) return;
-  const Stamp stamp(painter, sprite, area.Size() / sprite.Size(), tint);
+  const Stamp stamp(painter, sprite, area.Size() / sprite.Size(), tint, detail);
   if (stamp) stamp.DrawGrid(stamp.Ends(area, 0), stamp.Ends(area, 1));
 }
 

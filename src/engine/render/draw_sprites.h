@@ -6,8 +6,13 @@
 /// Sprites, multiplied by a tint. An empty sprite draws nothing.
 namespace engine {
 
+/// The longest side that a sprite is rasterised to, in the pixels of a screen 720 high. Flat art bears enlarging, and
+/// a larger picture would cost megabytes and a stall.
+enum class Detail { Fleeting = 192, Full = 512 };
+
 /// Stretches the whole sprite over `area`.
-void DrawSprite(Painter& painter, const Sprite& sprite, const Rect& area, const Color& tint);
+void DrawSprite(Painter& painter, const Sprite& sprite, const Rect& area, const Color& tint,
+                Detail detail = Detail::Full);
 
 /// The margins of a sprite that keep their size when it is stretched, in the sprite's own units.
 struct Borders {

@@ -121,7 +121,7 @@ void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixe
   painter.SetTransform(worldToPixels * Transform::From(particle.position, angle));
   DrawSprite(painter, _sprite ? _sprite : Slot<Shared>().dot,
              Rect::FromCenter({0, 0}, {size + glm::length(particle.velocity) * _stretch, size}),
-             color.WithAlpha(color.a * opacity));
+             color.WithAlpha(color.a * opacity), Detail::Fleeting);
 }
 
 void ParticleSystem::IncludeInBounds(const Particle& particle) {

@@ -18,9 +18,10 @@ void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window
 void ThrowSdlError(const char* failure) { throw std::runtime_error(fmt::format("{}: {}", failure, SDL_GetError())); }
 
 Picture ToPicture(SDL_Surface* surface) {
-  const SdlHandle<SDL_Surface> source(surface);
-  if (!source) return {};
-  const SdlHandle<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  SdlHandle<SDL_Surface> rgba(surface);
+  if (rgba && (rgba->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(surface))) {
+    rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) return {};
 
   Picture picture({rgba->w, rgba->h});
