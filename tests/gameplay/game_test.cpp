@@ -1,3 +1,4 @@
+#include "data/save/data_manager.h"
 #include "engine/core/time.h"
 #include "framework/loading/loading.h"
 #include "gameplay/end_screen/coin_offer.h"
@@ -71,6 +72,11 @@ TEST_F(GameTest, LeavingTheButtonDropsTheCharge) {
   game->Release();
   EXPECT_EQ(Ride().Phase(), RidePhase::Ready);
   EXPECT_EQ(Ride().Hud().powerBar->Value(), 0);
+
+  const auto plays = data::DataManager::UserData()->TotalPlay();
+  game->MoveTo(game->Reach("START"));
+  game->MoveTo({10, 300});
+  EXPECT_EQ(data::DataManager::UserData()->TotalPlay(), plays) << "a mouse that only passes over is no attempt";
 }
 
 TEST_F(GameTest, PosesWrapBothWaysAndAResetKeepsThem) {

@@ -73,7 +73,7 @@ void RideControls::Charge() {
 }
 
 void RideControls::AbandonCharge() {
-  if (_game->Phase() != RidePhase::Ready) return;
+  if (!_game->Hud().powerBar->IsCharging() || _game->Phase() != RidePhase::Ready) return;
   _game->Hud().powerBar->StopCharging();
   _game->Hud().powerBar->SetValue(0);
   LogGameStage(framework::GameState::Play, *_game->Stage().Level());
