@@ -4,6 +4,8 @@
 #include <span>
 #include <unordered_set>
 
+#include "data/backup/backup.h"
+#include "data/save/game_data.h"
 #include "pilot/pilot.h"
 
 namespace test {
@@ -13,15 +15,24 @@ namespace test {
 class FilePlayer {
  public:
   /// The test assets must be in reach.
-  explicit FilePlayer(pilot::Pilot& game) : _game(game) {}
+  FilePlayer(pilot::Pilot& game, bool draws) : _game(game), _draws(draws) {}
 
   void Play(std::span<const std::uint8_t> bytes);
 
  private:
   template <class Record>
   void PlayAs(std::span<const std::uint8_t> bytes);
+  void Use(data::CustomLevel level);
+  void Use(const data::Replay& replay, const data::DismountData& ride = PlainRide());
+  void Use(const data::DismountData& ride) { Use(data::Replay(), ride); }
+  void Use(const data::Backup& backup);
+  void Use(const data::GameData&) {}
+  void Open(std::string_view scene);
+  void Show(int frames);
+  static data::DismountData PlainRide() { return {"Simple", "Simple Stairs", 0, "Shop Cart", std::nullopt, 0}; }
 
   pilot::Pilot& _game;
+  bool _draws;  ///< Whether each scene is drawn too, which is slow.
   /// Hashes of the records so far. Most of a file is names that the reader ignores, so most mutations mean the same.
   std::unordered_set<size_t> _played;
 };

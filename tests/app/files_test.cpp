@@ -68,7 +68,7 @@ class Files : public test::PilotTest {
 };
 
 TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
-  test::FilePlayer player(Launch({.scene = "Empty"}));
+  test::FilePlayer player(Launch({.scene = "Empty"}), /*draws=*/true);
   for (const char* folder : {"tests/data/samples", "tests/app/hostile_files"}) {
     for (const auto& file : std::filesystem::directory_iterator(engine::Resources::SharePath(folder))) {
       player.Play(engine::ReadFile(file, framework::nrbf::kMaxFileSize));

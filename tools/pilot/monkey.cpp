@@ -34,9 +34,9 @@ class Monkey {
       int weight;  ///< Of a hundred.
       void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{50, &Monkey::Tap},  {12, &Monkey::Hold},     {14, &Monkey::Drag},
-                                        {4, &Monkey::Wheel}, {6, &Monkey::PressKey},  {6, &Monkey::Type},
-                                        {7, &Monkey::Watch}, {1, &Monkey::Background}};
+    static constexpr Habit kHabits[] = {{50, &Monkey::Tap},  {12, &Monkey::Hold},    {14, &Monkey::Drag},
+                                        {4, &Monkey::Wheel}, {6, &Monkey::PressKey}, {6, &Monkey::Type},
+                                        {6, &Monkey::Watch}, {1, &Monkey::Look},     {1, &Monkey::Background}};
     _pilot.UseTouch(_random.Value() < 0.5f);
     int roll = _random.Integer(0, 100);
     for (const Habit& habit : kHabits) {
@@ -78,6 +78,7 @@ class Monkey {
   }
   void Type() { _pilot.Type(_random.Pick(kTexts)); }
   void Watch() { _pilot.Wait(_random.Range(1, 6)); }
+  void Look() { _pilot.Shot(); }  // Nothing else makes the game draw.
   void Background() { _pilot.Background(); }
 
   glm::vec2 Anywhere() { return glm::vec2{_random.Value(), _random.Value()} * glm::vec2(engine::Screen::Size()); }
