@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/ride/game.h"
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
 
@@ -22,6 +23,12 @@ constexpr std::string_view kWaysOut[] = {
     "showHideButton"};
 constexpr int kAttemptsToLeave = 300;
 constexpr double kSecondsPerAttempt = 1;
+constexpr int kLongestSitting = 40;  ///< Seconds.
+
+bool IsRiding() {
+  const gameplay::Game* game = gameplay::Game::Instanse();
+  return game && game->Phase() != gameplay::RidePhase::Ready && !Locate("replayButton");
+}
 
 bool IsAtMainScreen() { return engine::Scenes::ActiveName() == "1_Menu" && Locate("optionsButton"); }
 
@@ -34,9 +41,10 @@ class Monkey {
       int weight;  ///< Of a hundred.
       void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{50, &Monkey::Tap},  {12, &Monkey::Hold},    {14, &Monkey::Drag},
-                                        {4, &Monkey::Wheel}, {6, &Monkey::PressKey}, {6, &Monkey::Type},
-                                        {6, &Monkey::Watch}, {1, &Monkey::Look},     {1, &Monkey::Background}};
+    static constexpr Habit kHabits[] = {{45, &Monkey::Tap},   {12, &Monkey::Hold},      {14, &Monkey::Drag},
+                                        {4, &Monkey::Wheel},  {5, &Monkey::PressKey},   {3, &Monkey::Type},
+                                        {8, &Monkey::Answer}, {3, &Monkey::Watch},      {3, &Monkey::SitOut},
+                                        {1, &Monkey::Look},   {1, &Monkey::Background}, {1, &Monkey::GoHome}};
     _pilot.UseTouch(_random.Value() < 0.5f);
     int roll = _random.Integer(0, 100);
     for (const Habit& habit : kHabits) {
@@ -48,14 +56,16 @@ class Monkey {
     _pilot.Wait(_random.Range(0, 0.4f));
   }
 
-  /// Taps one of the ways out that are on offer, or else beside whatever is open.
-  void TryToLeave() {
-    std::vector<glm::vec2> points;
-    for (const std::string_view name : kWaysOut) {
-      if (const auto point = Locate(name)) points.push_back(*point);
+  /// Heads for the main screen: taps one of the ways out that are on offer, or else beside whatever is open.
+  void Leave(int attempts) {
+    for (; attempts > 0 && !IsAtMainScreen(); --attempts) {
+      std::vector<glm::vec2> points;
+      for (const std::string_view name : kWaysOut) {
+        if (const auto point = Locate(name)) points.push_back(*point);
+      }
+      _pilot.TapAt(points.empty() ? Anywhere() : _random.Pick(points));
+      _pilot.Wait(kSecondsPerAttempt);
     }
-    _pilot.TapAt(points.empty() ? Anywhere() : _random.Pick(points));
-    _pilot.Wait(kSecondsPerAttempt);
   }
 
  private:
@@ -81,6 +91,19 @@ class Monkey {
   void Look() { _pilot.Shot(); }  // Nothing else makes the game draw.
   void Background() { _pilot.Background(); }
 
+  // Chance alone would seldom name a level, see a ride to its end, or leave the game scene.
+  void Answer() {
+    const std::optional<glm::vec2> ok = Locate("okButton");
+    if (!ok) return Tap();
+    Type();
+    _pilot.TapAt(*ok);
+  }
+  void SitOut() {
+    for (int second = 0; second < kLongestSitting && IsRiding(); ++second) _pilot.Wait(1);
+    if (const auto replay = Locate("replayButton"); replay && _random.Value() < 0.5f) _pilot.TapAt(*replay);
+  }
+  void GoHome() { Leave(kAttemptsToLeave / 20); }
+
   glm::vec2 Anywhere() { return glm::vec2{_random.Value(), _random.Value()} * glm::vec2(engine::Screen::Size()); }
   /// Mostly something that answers.
   glm::vec2 Aim() {
@@ -105,8 +128,7 @@ void RunMonkey(Pilot& pilot, double seconds, uint64_t seed) {
 }
 
 void FindWayBack(Pilot& pilot, uint64_t seed) {
-  Monkey monkey(pilot, seed);
-  for (int attempt = 0; attempt < kAttemptsToLeave && !IsAtMainScreen(); ++attempt) monkey.TryToLeave();
+  Monkey(pilot, seed).Leave(kAttemptsToLeave);
   pilot.Until("a way back to the main screen", IsAtMainScreen, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -23,7 +24,7 @@ class Curve {
   float Evaluate(float time) const;
 
  private:
-  float SlopeAt(size_t index) const;
+  float SlopeAt(std::size_t index) const;
 
   std::vector<Key> _keys;
   float _jumpThreshold = std::numeric_limits<float>::infinity();
