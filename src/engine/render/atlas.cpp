@@ -67,16 +67,25 @@ const AtlasRegion* Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
 void Atlas::Clear() {
   _entries.clear();
   _shelves.clear();
+  _patches.clear();
   Store(Picture(glm::ivec2(kWhiteSide), {255, 255, 255, 255}));
 }
 
-std::optional<glm::ivec2> Atlas::Store(const Picture& picture) {
+void Atlas::Upload() {
+  for (const auto& [corner, picture] : _patches) {
+    const SDL_Rect place = {corner.x, corner.y, picture.Size().x, picture.Size().y};
+    SDL_UpdateTexture(Texture(), &place, picture.Pixels().data(), place.w * int(sizeof(Pixel)));
+  }
+  _patches.clear();
+}
+
+std::optional<glm::ivec2> Atlas::Store(Picture picture) {
   Shelf* shelf = ShelfFor(picture.Size());
   if (shelf == nullptr) return std::nullopt;
-  const SDL_Rect place = {shelf->used, shelf->top, picture.Size().x, picture.Size().y};
-  shelf->used += place.w;
-  SDL_UpdateTexture(Texture(), &place, picture.Pixels().data(), place.w * int(sizeof(Pixel)));
-  return glm::ivec2(place.x, place.y);
+  const glm::ivec2 corner(shelf->used, shelf->top);
+  shelf->used += picture.Size().x;
+  _patches.push_back({corner, std::move(picture)});
+  return corner;
 }
 
 Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {

@@ -52,6 +52,8 @@ class Atlas {
   /// Null if there is no room.
   const AtlasRegion* Insert(const AtlasKey& key, const AtlasImage& image);
   void Clear();
+  /// Brings the texture up to date. The driver makes each change wait for its drawing, so they are made together.
+  void Upload();
 
  private:
   struct Shelf {
@@ -63,6 +65,10 @@ class Atlas {
     AtlasRegion region;
     std::weak_ptr<const void> owner;
   };
+  struct Patch {
+    glm::ivec2 corner;
+    Picture picture;
+  };
   struct Hash {
     std::size_t operator()(const AtlasKey& key) const noexcept {
       return std::hash<const void*>()(key.source) * 31 + key.variant;
@@ -70,12 +76,13 @@ class Atlas {
   };
 
   /// Returns the top left corner that the picture got.
-  std::optional<glm::ivec2> Store(const Picture& picture);
+  std::optional<glm::ivec2> Store(Picture picture);
   Shelf* ShelfFor(glm::ivec2 size);
 
   SdlHandle<SDL_Texture> _texture;
   int _side;
   std::vector<Shelf> _shelves;
+  std::vector<Patch> _patches;  ///< Stored, but not yet uploaded.
   std::unordered_map<AtlasKey, Entry, Hash> _entries;
 };
 

@@ -34,6 +34,7 @@ void Batch::Begin(glm::ivec2 size) {
 
 void Batch::Flush() {
   if (!_indices.empty()) {
+    _atlas->Upload();
     const Vertex& first = _vertices.front();
     SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
