@@ -8,9 +8,11 @@
 #include "data/registry/app.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/batch.h"
 #include "engine/render/capture.h"
 #include "engine/render/draw_stats.h"
 #include "engine/render/drawing.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/ride/game.h"
@@ -55,25 +57,36 @@ void PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// A frame and the making of its draw calls; the graphics driver's work on them is not counted.
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() * 99 / 100];
+}
+
+/// A frame and the making of its draw calls, without and with the time that the graphics driver takes to accept them.
 void FrameWork(benchmark::State& state) {
   for (auto _ : state) {
     pilot::Pilot game(pilot::AtTheStart(kQuiet, kHeaviestRide));
     game.Shot();
     LaunchRide(game);
-    std::vector<double> frames;
+    std::vector<double> own;
+    std::vector<double> withDriver;
     int drawCalls = 0;
     while (IsRiding()) {
       double seconds = bench::SecondsOf([&] { game.Frames(1); });
       engine::Capture(engine::Screen::Size(), [&](engine::Painter& painter) {
-        seconds += bench::SecondsOf([&] { engine::Drawing::DrawScreen(painter); });
+        seconds += bench::SecondsOf([&] {
+          engine::Drawing::DrawScreen(painter);
+          painter.Output().Flush();
+        });
       });
-      frames.push_back(seconds * 1e3);
-      drawCalls = std::max(drawCalls, engine::LastDrawStats().drawCalls);
+      const engine::DrawStats stats = engine::LastDrawStats();
+      own.push_back((seconds - stats.driverSeconds) * 1e3);
+      withDriver.push_back(seconds * 1e3);
+      drawCalls = std::max(drawCalls, stats.drawCalls);
     }
-    std::ranges::sort(frames);
-    state.counters = {{"mean_ms", std::reduce(frames.begin(), frames.end()) / double(frames.size())},
-                      {"p99_ms", frames[frames.size() * 99 / 100]},
+    state.counters = {{"mean_ms", std::reduce(own.begin(), own.end()) / double(own.size())},
+                      {"p99_ms", Percentile99(own)},
+                      {"p99_with_driver_ms", Percentile99(withDriver)},
                       {"draw_calls", drawCalls}};
   }
 }
