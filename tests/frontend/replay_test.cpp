@@ -3,6 +3,7 @@
 #include "data/records/replay_files.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/loading/loading.h"
 #include "gameplay/level/level_item.h"
@@ -106,6 +107,21 @@ TEST_F(ReplayTest, ItMatchesARideOnACustomLevel) {
     }
   });
   ExpectTheReplayToMatchTheRide();
+}
+
+TEST_F(ReplayTest, AThrustersFlameFollowsTheSlider) {
+  Enter({.level = "Straight Line", .vehicle = "Rocketcar"});
+  game->Hold(0.45, "START");
+  game->Wait(1);
+  Ride().Stage().Vehicle()->DismountPower = 0;  // As when a manual driver lets go.
+  UntilPhase(gameplay::RidePhase::Settled);
+  Watch();
+  const auto* flame = engine::ResolveNode("flame", &Recorder().GetNode()).GetComponent<engine::Renderer>();
+  for (const auto& [time, alpha] : {std::pair(0.5f, 1), {Recorder().ReplayLength(), 0}, {0.5f, 1}}) {
+    Recorder().SetReplayTime(time);
+    game->Frames(1);
+    EXPECT_NEAR(flame->GetColor().a, alpha, 0.01) << time;
+  }
 }
 
 TEST_F(ReplayTest, TheControlsSetThePace) {

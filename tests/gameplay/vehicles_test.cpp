@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 #include "engine/assets/resources.h"
+#include "engine/render/renderer.h"
 #include "gameplay/doll/doll.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
@@ -91,11 +92,11 @@ TEST_F(VehiclesTest, ThePoweredOnesDriveOffOnGasAndStopOnTheBrake) {
 
 TEST_F(VehiclesTest, TheFlameShowsOnlyWhileItThrusts) {
   Launch("Vehicles/Rocketcar", 0, 0, /*manual=*/true);
-  const engine::Node& flame = engine::ResolveNode("flame", &vehicle->GetNode());
+  const auto* flame = engine::ResolveNode("flame", &vehicle->GetNode()).GetComponent<engine::Renderer>();
   for (const float input : {0.f, 1.f, -1.f}) {
     vehicle->DismountPower = input;
     Frames(1);
-    EXPECT_EQ(flame.IsActiveSelf(), input > 0) << input;
+    EXPECT_EQ(flame->GetColor().a > 0, input > 0) << input;
   }
 }
 

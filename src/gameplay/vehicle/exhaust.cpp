@@ -16,29 +16,15 @@ float Flicker(float seconds) { return 0.12f * std::sin(seconds * 47) + 0.08f * s
 void Exhaust::Describe(engine::Fields& fields) {
   fields.Add("flame", _flame);
   fields.Add("smoke", _smoke);
-  fields.AddReceiver("Ignite", this, &Exhaust::Ignite);
-  fields.AddReceiver("Extinguish", this, &Exhaust::Extinguish);
 }
 
 void Exhaust::Start() { _vehicle = GetNode().GetComponentInParent<Vehicle>(); }
 
 void Exhaust::Update() {
-  if (!replay::IsReplayScene() && _vehicle->IsThrusting() != _flame->IsActiveSelf()) {
-    _vehicle->IsThrusting() ? Ignite() : Extinguish();
-  }
-  if (_flame->IsActiveSelf()) _flame->SetLocalScale(glm::vec2(1 + Flicker(engine::Time::Now()), 1));
-}
-
-void Exhaust::Ignite() {
-  _flame->SetActive(true);
-  _smoke->Play();
-  replay::RecordEvent(*this, "Ignite");
-}
-
-void Exhaust::Extinguish() {
-  _flame->SetActive(false);
-  _smoke->Stop();
-  replay::RecordEvent(*this, "Extinguish");
+  if (!replay::IsReplayScene()) _flame->SetColor(_flame->GetColor().WithAlpha(_vehicle->IsThrusting() ? 1 : 0));
+  const bool isBurning = _flame->GetColor().a > 0.5f;
+  if (isBurning != _smoke->IsEmitting()) isBurning ? _smoke->Play() : _smoke->Stop();
+  if (isBurning) _flame->GetNode().SetLocalScale(glm::vec2(1 + Flicker(engine::Time::Now()), 1));
 }
 
 }  // namespace gameplay

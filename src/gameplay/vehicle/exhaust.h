@@ -4,7 +4,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+class Renderer;
+}  // namespace engine
 
 namespace gameplay {
 
@@ -18,10 +19,8 @@ class Exhaust : public engine::Component {
   void Update() override;
 
  private:
-  void Ignite();
-  void Extinguish();
-
-  engine::Ref<engine::Node> _flame;  ///< Inactive in the template.
+  /// Clear while it is out. Its colour is recorded, so a replay knows at any moment whether it burns.
+  engine::Ref<engine::Renderer> _flame;
   engine::Ref<engine::ParticleSystem> _smoke;
 
   engine::Ref<Vehicle> _vehicle;
