@@ -54,7 +54,10 @@ std::vector<Signal> Band::Mixdown() const {
   return channels;
 }
 
-double Band::TimeOf(int eighth) const { return (eighth / 2 + eighth % 2 * kSwing) * _beatSeconds; }
+double Band::TimeOf(int eighth) const {
+  const int beat = eighth / 2;
+  return (beat + eighth % 2 * kSwing) * _beatSeconds;
+}
 
 void Band::Sound(const Player& player, std::string_view chord, int eighth, int eighths) {
   // Everyone comes in a moment after the loop's seam, which so lies in the quiet before the first beat.
