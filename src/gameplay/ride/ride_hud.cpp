@@ -28,6 +28,7 @@ void RideHud::Describe(engine::Fields& fields) {
   fields.Add("pauseButton", pauseButton);
   fields.Add("replayButton", replayButton);
   fields.Add("powerBar", powerBar);
+  fields.Add("gauge", _gauge);
   fields.Add("tipText", _tipText);
   fields.Add("poseTitle", _poseTitle);
   fields.Add("propsTitle", _propsTitle);
@@ -59,7 +60,7 @@ void RideHud::Show(RidePhase phase, bool hasVehicle, bool isManual) {
   SetVisible(accelerateButton, isInHand && isManual);
   SetVisible(stopButton, isInHand && isManual);
   SetVisible(playButton, (isInHand && !isManual) || isPlacing || phase == RidePhase::Thrown);
-  SetVisible(powerBar, phase != RidePhase::Settled && !isPlacing);
+  _gauge->SetActive(phase != RidePhase::Settled && !isPlacing);
   playButton->SetText(framework::Sl::GetValue(isPlacing ? "DONE" : phase >= RidePhase::Riding ? "RESET" : "START"));
 }
 

@@ -47,6 +47,7 @@ class RideHud : public engine::Component {
 
  private:
   engine::Ref<engine::Label> _tipText;
+  engine::Ref<engine::Node> _gauge;  ///< The power bar with its track.
   engine::Ref<engine::Node> _poseTitle;
   engine::Ref<engine::Node> _propsTitle;
   engine::Ref<engine::Node> _scorePanel;
