@@ -1,6 +1,7 @@
 #include "app/ads_wiring.h"
 
 #include "ads/ads_manager.h"
+#include "ads/facade/ads_state.h"
 #include "ads/settings/ads_settings.h"
 #include "data/coins/soft_currency_manager.h"
 #include "sandbox/ads/ad_server.h"
@@ -35,9 +36,10 @@ void ConnectAds() {
   services::PopupHooks::Get().hideMrec.Subscribe(nullptr, [] { AdsManager::HideMrec(); });
 }
 
-void DropBannerIfAdsAreOff() {
+void HeedTheAdsSwitch() {
   if (sandbox::Setting(sandbox::kAdsSection, "enabled").AsBool()) return;
   AdsManager::SettingsAds().useBanner = ads::AdMediation::NONE;
+  ads::AdsState::Get().hasInterstitials = false;
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@ namespace app {
 
 /// Chooses the ad networks' providers, and lets the layers below the ads reach them.
 void ConnectAds();
-/// With the test ads switched off, the screens keep no room for a banner that will never come.
-void DropBannerIfAdsAreOff();
+/// With the test ads switched off, no room is kept for a banner, and no notice tells of a missing interstitial.
+void HeedTheAdsSwitch();
 
 }  // namespace app

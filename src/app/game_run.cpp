@@ -70,7 +70,7 @@ GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(op
 }
 
 void GameRun::Launch(std::string_view scene) {
-  DropBannerIfAdsAreOff();
+  HeedTheAdsSwitch();
   gameplay::ApplySoundSwitch();
   engine::Scenes::KeepAcrossLoads(engine::Template::Load("Managers").Instantiate());
   engine::Scenes::Load(scene);

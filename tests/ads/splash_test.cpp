@@ -112,6 +112,15 @@ TEST_F(Splash, ReachesTheMenuWhateverTheServicesDo) {
   }
 }
 
+TEST_F(Splash, WithAdsSwitchedOffNoNoticeTellsOfAMissingInterstitial) {
+  Open(R"({"ads": {"enabled": false}})");
+  ReachMenu();
+  AdsManager::UserData().totalComplete = 100;
+  AdsManager::ShowInterstitial({}, "test", "", /*forceToShow=*/true);
+  game->Wait(1);
+  EXPECT_FALSE(Shows("Video not ready"));
+}
+
 TEST_F(Splash, SpeaksTheDevicesLanguage) {
   Launch({.language = "ru"});
   game->UntilText("В каком году вы родились?");

@@ -52,6 +52,7 @@ bool IsOpen(const PlayTimeGate& gate, float requiredSeconds) {
 }  // namespace
 
 bool AdGates::AllowInterstitial(bool forceToShow) {
+  if (!AdsState::Get().hasInterstitials) return false;
   const int completed = AdsManager::UserData().totalComplete;
   const int threshold = AdsManager::GameConfig().AdShowFromLevel();
   if (completed < threshold) {

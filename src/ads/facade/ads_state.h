@@ -17,6 +17,7 @@ struct AdsState {
   void DateLastAd(double secondsAgo = 0) { lastTimeShowAd = engine::DateTime::UtcNow().AddSeconds(-secondsAgo); }
 
   bool IsInit = false;
+  bool hasInterstitials = true;  ///< False where the application has switched ads off.
   /// Debug: a ready MAX ad counts as missing, so that the fallbacks run.
   bool TestForceBackup = false;
   // Copies of the tunables, taken at each request.
