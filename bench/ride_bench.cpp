@@ -6,6 +6,7 @@
 
 #include "data/records/custom_level.h"
 #include "data/registry/app.h"
+#include "engine/core/stopwatch.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/batch.h"
@@ -18,7 +19,6 @@
 #include "gameplay/ride/game.h"
 #include "pilot/ride.h"
 #include "rides.h"
-#include "stopwatch.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void PhysicsStep(benchmark::State& state) {
     const double solverBefore = Physics::SolverSeconds();
     double seconds = 0;
     double steps = 0;
-    for (; IsRiding(); steps += kStepsPerFrame) seconds += bench::SecondsOf([&] { game.Frames(1); });
+    for (; IsRiding(); steps += kStepsPerFrame) seconds += engine::SecondsOf([&] { game.Frames(1); });
     const double solver = Physics::SolverSeconds() - solverBefore;
     state.counters = {
         {"step_us", seconds / steps * 1e6}, {"solver_us", solver / steps * 1e6}, {"ratio", seconds / solver}};
@@ -72,9 +72,9 @@ void FrameWork(benchmark::State& state) {
     std::vector<double> withDriver;
     int drawCalls = 0;
     while (IsRiding()) {
-      double seconds = bench::SecondsOf([&] { game.Frames(1); });
+      double seconds = engine::SecondsOf([&] { game.Frames(1); });
       engine::Capture(engine::Screen::Size(), [&](engine::Painter& painter) {
-        seconds += bench::SecondsOf([&] {
+        seconds += engine::SecondsOf([&] {
           engine::Drawing::DrawScreen(painter);
           painter.Output().Flush();
         });

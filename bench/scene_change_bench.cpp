@@ -5,10 +5,10 @@
 #include "data/records/replay_files.h"
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
+#include "engine/core/stopwatch.h"
 #include "engine/storage/temporary_folder.h"
 #include "framework/loading/loading.h"
 #include "pilot/ride.h"
-#include "stopwatch.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ void SceneChange(benchmark::State& state, const char* scene) {
     pilot::Ride(game, {});
     FillHome();
     data::App::SetCurrentLevelName(data::App::Levels().back().name);
-    double longest = bench::SecondsOf([scene] { framework::Loading::Load(scene); });
-    for (int frame = 0; frame < 120; ++frame) longest = std::max(longest, bench::SecondsOf([&] { game.Frames(1); }));
+    double longest = engine::SecondsOf([scene] { framework::Loading::Load(scene); });
+    for (int frame = 0; frame < 120; ++frame) longest = std::max(longest, engine::SecondsOf([&] { game.Frames(1); }));
     state.SetIterationTime(longest);
   }
 }
@@ -68,7 +68,7 @@ void OpenList(benchmark::State& state, const char* button) {
     pilot::Pilot game({.scene = "0_Start", .echoLog = false, .prepare = FillHome});
     game.Tap(button);
     double longest = 0;
-    for (int frame = 0; frame < 60; ++frame) longest = std::max(longest, bench::SecondsOf([&] { game.Frames(1); }));
+    for (int frame = 0; frame < 60; ++frame) longest = std::max(longest, engine::SecondsOf([&] { game.Frames(1); }));
     state.SetIterationTime(longest);
   }
 }

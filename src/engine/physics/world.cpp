@@ -1,8 +1,7 @@
 #include "engine/physics/world.h"
 
-#include <chrono>
-
 #include "engine/core/log.h"
+#include "engine/core/stopwatch.h"
 #include "engine/core/time.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/layers.h"
@@ -91,9 +90,7 @@ void PhysicsWorld::SortBodies() {
 void PhysicsWorld::Solve() {
   for (int subStep = 0; subStep < kSubSteps; ++subStep) {
     for (Joint* joint : _joints) joint->BeforeSubStep();
-    const auto start = std::chrono::steady_clock::now();
-    _solver.Step(kSubStep, kVelocityIterations, kPositionIterations);
-    _solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _solverSeconds += SecondsOf([this] { _solver.Step(kSubStep, kVelocityIterations, kPositionIterations); });
     for (Joint* joint : _joints) joint->CheckLoad(kSubStep);
   }
   _solver.ClearForces();

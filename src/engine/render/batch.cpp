@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <glm/common.hpp>
 #include <stdexcept>
+
+#include "engine/core/stopwatch.h"
 
 namespace engine {
 namespace {
@@ -35,13 +36,13 @@ void Batch::Begin(glm::ivec2 size) {
 
 void Batch::Flush() {
   if (!_indices.empty()) {
-    const auto start = std::chrono::steady_clock::now();
-    _atlas->Upload();
-    const Vertex& first = _vertices.front();
-    SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          NextVertex(), _indices.data(), int(_indices.size()), sizeof(int));
-    _stats.driverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _stats.driverSeconds += SecondsOf([this] {
+      _atlas->Upload();
+      const Vertex& first = _vertices.front();
+      SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                            sizeof(Vertex), NextVertex(), _indices.data(), int(_indices.size()), sizeof(int));
+    });
     ++_stats.drawCalls;
     _stats.triangles += int(_indices.size() / 3);
   }

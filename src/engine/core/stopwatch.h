@@ -2,8 +2,9 @@
 
 #include <chrono>
 
-namespace bench {
+namespace engine {
 
+/// How long `action` takes on the real clock. For measuring only: nothing in a run may depend on it.
 template <class Action>
 double SecondsOf(Action&& action) {
   const auto start = std::chrono::steady_clock::now();
@@ -11,4 +12,4 @@ double SecondsOf(Action&& action) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-}  // namespace bench
+}  // namespace engine
