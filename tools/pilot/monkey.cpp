@@ -1,11 +1,14 @@
 #include "pilot/monkey.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/ride/game.h"
+#include "pilot/journeys.h"
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
 
@@ -25,6 +28,21 @@ constexpr int kAttemptsToLeave = 300;
 constexpr double kSecondsPerAttempt = 1;
 constexpr int kLongestSitting = 40;  ///< Seconds.
 
+/// Journeys that chance alone would seldom finish, as a player who means to goes about them from the main screen: the
+/// targets to tap in turn, or else one of `Monkey::kErrandActs`. A target marked `kOpener` opens what the next step
+/// needs, and is left alone if that is open already.
+constexpr std::string_view kErrands[] = {
+    "playButton > Simple Stairs > ride > replayButton > saveButton > name",
+    "playButton > Simple Stairs > ride > replayButton > playButton > watch > saveButton > name",
+    "optionsButton? > backupButton > okButton > okButton",
+    "optionsButton? > backupButton > cancelButton > okButton",
+    "replaysButton > removeButton > okButton",
+    "editorButton > deleteButton > okButton"};
+constexpr char kStepSeparator = '>';
+constexpr char kOpener = '?';
+constexpr double kStepPatience = 5;  ///< Seconds that a step waits for its target.
+constexpr float kStraying = 0.05f;   ///< The chance of dropping an errand at each step.
+
 bool IsRiding() {
   const gameplay::Game* game = gameplay::Game::Instanse();
   return game && game->Phase() != gameplay::RidePhase::Ready && !Locate("replayButton");
@@ -38,15 +56,16 @@ class Monkey {
 
   void Act() {
     struct Habit {
-      int weight;  ///< Of a hundred.
+      int weight;  ///< Of a thousand.
       void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{45, &Monkey::Tap},   {12, &Monkey::Hold},      {14, &Monkey::Drag},
-                                        {4, &Monkey::Wheel},  {5, &Monkey::PressKey},   {3, &Monkey::Type},
-                                        {8, &Monkey::Answer}, {3, &Monkey::Watch},      {3, &Monkey::SitOut},
-                                        {1, &Monkey::Look},   {1, &Monkey::Background}, {1, &Monkey::GoHome}};
+    static constexpr Habit kHabits[] = {{438, &Monkey::Tap},     {120, &Monkey::Hold},      {140, &Monkey::Drag},
+                                        {40, &Monkey::Wheel},    {50, &Monkey::PressKey},   {30, &Monkey::Type},
+                                        {80, &Monkey::Answer},   {30, &Monkey::Watch},      {30, &Monkey::SitOut},
+                                        {10, &Monkey::Look},     {10, &Monkey::Background}, {7, &Monkey::GoHome},
+                                        {15, &Monkey::RunErrand}};
     _pilot.UseTouch(_random.Value() < 0.5f);
-    int roll = _random.Integer(0, 100);
+    int roll = _random.Integer(0, 1000);
     for (const Habit& habit : kHabits) {
       roll -= habit.weight;
       if (roll >= 0) continue;
@@ -54,7 +73,16 @@ class Monkey {
       break;
     }
     _pilot.Wait(_random.Range(0, 0.4f));
+    Notice();
   }
+
+  /// Launches the game again if it has quit.
+  void Relaunch() {
+    if (!engine::Application::IsQuitRequested()) return;
+    _pilot.Restart();
+    _relaunched = true;
+  }
+  const Journeys& Reached() const { return _journeys; }
 
   /// Heads for the main screen: taps one of the ways out that are on offer, or else beside whatever is open.
   void Leave(int attempts) {
@@ -65,10 +93,13 @@ class Monkey {
       }
       _pilot.TapAt(points.empty() ? Anywhere() : _random.Pick(points));
       _pilot.Wait(kSecondsPerAttempt);
+      Notice();
     }
   }
 
  private:
+  void Notice() { _journeys.Look(std::exchange(_relaunched, false)); }
+
   void Tap() { _pilot.TapAt(Aim()); }
   void Hold() {
     const glm::vec2 point = Aim();
@@ -93,16 +124,65 @@ class Monkey {
 
   // Chance alone would seldom name a level, see a ride to its end, or leave the game scene.
   void Answer() {
-    const std::optional<glm::vec2> ok = Locate("okButton");
-    if (!ok) return Tap();
+    if (const std::optional<glm::vec2> ok = Locate("okButton")) return TypeAndConfirm(*ok);
+    Tap();
+  }
+  void TypeAndConfirm(glm::vec2 ok) {
     Type();
-    _pilot.TapAt(*ok);
+    _pilot.TapAt(ok);
   }
   void SitOut() {
     for (int second = 0; second < kLongestSitting && IsRiding(); ++second) _pilot.Wait(1);
     if (const auto replay = Locate("replayButton"); replay && _random.Value() < 0.5f) _pilot.TapAt(*replay);
   }
   void GoHome() { Leave(kAttemptsToLeave / 20); }
+
+  void RunErrand() {
+    GoHome();
+    if (!IsAtMainScreen()) return;
+    const std::string_view errand = _random.Pick(kErrands);
+    engine::Log("The monkey sets out: {}", errand);
+    std::vector<std::string_view> steps = engine::Split(errand, kStepSeparator);
+    for (size_t index = 0; index < steps.size(); ++index) {
+      std::string_view step = engine::Trim(steps[index]);
+      if (step.ends_with(kOpener)) {
+        step.remove_suffix(1);
+        if (index + 1 < steps.size() && Locate(engine::Trim(steps[index + 1]))) continue;
+      }
+      const bool taken = Take(step);
+      Notice();
+      if (!taken) return engine::Log("The monkey could not {}", step);
+      if (_random.Value() < kStraying) return;
+    }
+  }
+  /// Whether the step was taken.
+  bool Take(std::string_view step) {
+    static constexpr std::pair<std::string_view, bool (Monkey::*)()> kErrandActs[] = {
+        {"ride", &Monkey::RideOut}, {"name", &Monkey::Name}, {"watch", &Monkey::WatchOnce}};
+    for (const auto& [name, act] : kErrandActs) {
+      if (step == name) return (this->*act)();
+    }
+    const std::optional<glm::vec2> point = _pilot.Await(step, kStepPatience);
+    if (point) _pilot.TapAt(*point);
+    return point.has_value();
+  }
+  /// Holds the power for a while and sees the ride to its end.
+  bool RideOut() {
+    const std::optional<glm::vec2> play = _pilot.Await("playButton", kStepPatience);
+    if (!play) return false;
+    _pilot.HoldAt(_random.Range(0.1f, 1), *play);
+    _pilot.Wait(1);
+    return _pilot.Within(kLongestSitting, [] { return !IsRiding(); });
+  }
+  bool Name() {
+    const std::optional<glm::vec2> ok = _pilot.Await("okButton", kStepPatience);
+    if (ok) TypeAndConfirm(*ok);
+    return ok.has_value();
+  }
+  bool WatchOnce() {
+    Watch();
+    return true;
+  }
 
   glm::vec2 Anywhere() { return glm::vec2{_random.Value(), _random.Value()} * glm::vec2(engine::Screen::Size()); }
   /// Mostly something that answers.
@@ -113,18 +193,21 @@ class Monkey {
 
   Pilot& _pilot;
   engine::RandomStream _random;  ///< Its own, so that the game draws the same numbers as without a monkey.
+  Journeys _journeys;
+  bool _relaunched = false;  ///< Since the journeys were last looked at.
 };
 
 }  // namespace
 
-void RunMonkey(Pilot& pilot, double seconds, uint64_t seed) {
+Journeys RunMonkey(Pilot& pilot, double seconds, uint64_t seed) {
   Monkey monkey(pilot, seed);
   while (seconds > 0) {
     const double start = engine::Time::RealTime();
     monkey.Act();
     seconds -= engine::Time::RealTime() - start;
-    if (engine::Application::IsQuitRequested()) pilot.Restart();
+    monkey.Relaunch();
   }
+  return monkey.Reached();
 }
 
 void FindWayBack(Pilot& pilot, uint64_t seed) {
