@@ -15,33 +15,26 @@
 namespace pilot {
 namespace {
 
+/// The first is blank, which is no name.
 constexpr std::string_view kTexts[] = {
-    "a", "Ride 1", "Заезд", "../..", " ", "<b>{0}%s", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    " ", "a", "Ride 1", "Заезд", "../..", "<b>{0}%s", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::span<const std::string_view> kNames = std::span(kTexts).subspan(1);
 
 /// What a player who wants the menu would try.
 constexpr std::string_view kWaysOut[] = {
-    "adCloseButton",   "backButton",    "cancelButton", "closeButton", "closeFeedbackButton",
-    "closeShopButton", "declineButton", "exitButton",   "hideButton",  "levelEditorOptionsButton",
-    "menuButton",      "notNowButton",  "okButton",     "pauseButton", "scaleCoinNoThanksButton",
-    "showHideButton"};
+    "adCloseButton",   "backButton",    "cancelButton",    "closeButton", "closeFeedbackButton",
+    "closeShopButton", "declineButton", "exitButton",      "hideButton",  "levelEditorOptionsButton",
+    "menuButton",      "notNowButton",  "okButton",        "pauseButton", "scaleCoinNoThanksButton",
+    "showHideButton",  "playButton",    "accelerateButton"};
 constexpr int kAttemptsToLeave = 300;
 constexpr double kSecondsPerAttempt = 1;
 constexpr int kLongestSitting = 40;  ///< Seconds.
 
-/// Journeys that chance alone would seldom finish, as a player who means to goes about them from the main screen: the
-/// targets to tap in turn, or else one of `Monkey::kErrandActs`. A target marked `kOpener` opens what the next step
-/// needs, and is left alone if that is open already.
-constexpr std::string_view kErrands[] = {
-    "playButton > Simple Stairs > ride > replayButton > saveButton > name",
-    "playButton > Simple Stairs > ride > replayButton > playButton > watch > saveButton > name",
-    "optionsButton? > backupButton > okButton > okButton",
-    "optionsButton? > backupButton > cancelButton > okButton",
-    "replaysButton > removeButton > okButton",
-    "editorButton > deleteButton > okButton"};
 constexpr char kStepSeparator = '>';
 constexpr char kOpener = '?';
-constexpr double kStepPatience = 5;  ///< Seconds that a step waits for its target.
-constexpr float kStraying = 0.05f;   ///< The chance of dropping an errand at each step.
+constexpr double kStepPatience = 5;    ///< Seconds that a step waits for its target.
+constexpr double kBetweenSteps = 0.5;  ///< Seconds, for what a tap closed to be gone.
+constexpr float kStraying = 0.2f;      ///< The chance of dropping an errand on the way.
 
 bool IsRiding() {
   const gameplay::Game* game = gameplay::Game::Instanse();
@@ -83,6 +76,8 @@ class Monkey {
     _relaunched = true;
   }
   const Journeys& Reached() const { return _journeys; }
+  /// Tells the journeys what there is to see now.
+  void Notice() { _journeys.Look(std::exchange(_relaunched, false)); }
 
   /// Heads for the main screen: taps one of the ways out that are on offer, or else beside whatever is open.
   void Leave(int attempts) {
@@ -97,9 +92,26 @@ class Monkey {
     }
   }
 
- private:
-  void Notice() { _journeys.Look(std::exchange(_relaunched, false)); }
+  /// Takes the first `stepCount` steps, or fewer if one cannot be taken.
+  void GoAbout(const Errand& errand, size_t stepCount) {
+    engine::Log("The monkey sets out for {}: {}", errand.journey, errand.steps);
+    const std::vector<std::string_view> steps = engine::Split(errand.steps, kStepSeparator);
+    for (size_t index = 0; index < std::min(stepCount, steps.size()); ++index) {
+      std::string_view step = engine::Trim(steps[index]);
+      if (step.ends_with(kOpener)) {
+        step.remove_suffix(1);
+        if (index + 1 < steps.size() && Locate(engine::Trim(steps[index + 1]))) continue;
+      }
+      const bool taken = Take(step);
+      Notice();
+      if (!taken) return engine::Log("The monkey could not {}", step);
+    }
+    // A dialog does what it was asked once it has gone.
+    _pilot.Wait(kStepPatience);
+    Notice();
+  }
 
+ private:
   void Tap() { _pilot.TapAt(Aim()); }
   void Hold() {
     const glm::vec2 point = Aim();
@@ -124,11 +136,11 @@ class Monkey {
 
   // Chance alone would seldom name a level, see a ride to its end, or leave the game scene.
   void Answer() {
-    if (const std::optional<glm::vec2> ok = Locate("okButton")) return TypeAndConfirm(*ok);
+    if (const std::optional<glm::vec2> ok = Locate("okButton")) return TypeAndConfirm(kTexts, *ok);
     Tap();
   }
-  void TypeAndConfirm(glm::vec2 ok) {
-    Type();
+  void TypeAndConfirm(std::span<const std::string_view> texts, glm::vec2 ok) {
+    _pilot.Type(_random.Pick(texts));
     _pilot.TapAt(ok);
   }
   void SitOut() {
@@ -140,22 +152,12 @@ class Monkey {
   void RunErrand() {
     GoHome();
     if (!IsAtMainScreen()) return;
-    const std::string_view errand = _random.Pick(kErrands);
-    engine::Log("The monkey sets out: {}", errand);
-    std::vector<std::string_view> steps = engine::Split(errand, kStepSeparator);
-    for (size_t index = 0; index < steps.size(); ++index) {
-      std::string_view step = engine::Trim(steps[index]);
-      if (step.ends_with(kOpener)) {
-        step.remove_suffix(1);
-        if (index + 1 < steps.size() && Locate(engine::Trim(steps[index + 1]))) continue;
-      }
-      const bool taken = Take(step);
-      Notice();
-      if (!taken) return engine::Log("The monkey could not {}", step);
-      if (_random.Value() < kStraying) return;
-    }
+    const Errand& errand = _random.Pick(kErrands);
+    const size_t stepCount = engine::Split(errand.steps, kStepSeparator).size();
+    GoAbout(errand, _random.Value() < kStraying ? size_t(_random.Integer(0, int(stepCount))) : stepCount);
   }
-  /// Whether the step was taken.
+
+  /// Says whether the step was taken.
   bool Take(std::string_view step) {
     static constexpr std::pair<std::string_view, bool (Monkey::*)()> kErrandActs[] = {
         {"ride", &Monkey::RideOut}, {"name", &Monkey::Name}, {"watch", &Monkey::WatchOnce}};
@@ -164,6 +166,7 @@ class Monkey {
     }
     const std::optional<glm::vec2> point = _pilot.Await(step, kStepPatience);
     if (point) _pilot.TapAt(*point);
+    _pilot.Wait(kBetweenSteps);
     return point.has_value();
   }
   /// Holds the power for a while and sees the ride to its end.
@@ -176,7 +179,7 @@ class Monkey {
   }
   bool Name() {
     const std::optional<glm::vec2> ok = _pilot.Await("okButton", kStepPatience);
-    if (ok) TypeAndConfirm(*ok);
+    if (ok) TypeAndConfirm(kNames, *ok);
     return ok.has_value();
   }
   bool WatchOnce() {
@@ -198,6 +201,13 @@ class Monkey {
 };
 
 }  // namespace
+
+Journeys GoAbout(Pilot& pilot, const Errand& errand, uint64_t seed) {
+  Monkey monkey(pilot, seed);
+  monkey.Notice();
+  monkey.GoAbout(errand, std::numeric_limits<size_t>::max());
+  return monkey.Reached();
+}
 
 Journeys RunMonkey(Pilot& pilot, double seconds, uint64_t seed) {
   Monkey monkey(pilot, seed);
