@@ -1,5 +1,8 @@
 #include "pilot/monkey.h"
 
+#include <limits>
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -165,9 +168,10 @@ class Monkey {
       if (step == name) return (this->*act)();
     }
     const std::optional<glm::vec2> point = _pilot.Await(step, kStepPatience);
-    if (point) _pilot.TapAt(*point);
+    if (!point) return false;
+    _pilot.TapAt(*point);
     _pilot.Wait(kBetweenSteps);
-    return point.has_value();
+    return true;
   }
   /// Holds the power for a while and sees the ride to its end.
   bool RideOut() {
