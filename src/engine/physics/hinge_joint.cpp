@@ -41,12 +41,7 @@ float HingeJoint::Angle() const {
 }
 
 b2Joint* HingeJoint::Create(const Frame& frame) {
-  b2RevoluteJointDef definition;
-  definition.bodyA = frame.bodyA;
-  definition.bodyB = frame.bodyB;
-  definition.localAnchorA = ToSolver(frame.anchorA);
-  definition.localAnchorB = ToSolver(frame.anchorB);
-  definition.referenceAngle = frame.restAngle;
+  auto definition = frame.Define<b2RevoluteJointDef>();
   if (_limits) {
     definition.enableLimit = true;
     definition.lowerAngle = Radians(std::min(_limits->x, _limits->y));
