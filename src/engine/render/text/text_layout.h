@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/render/glyph.h"
+#include "engine/render/text/glyph.h"
 
 namespace engine {
 

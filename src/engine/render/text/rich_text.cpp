@@ -1,4 +1,4 @@
-#include "engine/render/rich_text.h"
+#include "engine/render/text/rich_text.h"
 
 #include <array>
 #include <cmath>

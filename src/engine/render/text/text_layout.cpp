@@ -1,9 +1,9 @@
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 
 #include "engine/core/text.h"
-#include "engine/render/font.h"
 #include "engine/render/painter.h"
-#include "engine/render/rich_text.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/rich_text.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/render/glyph.h"
+#include "engine/render/text/glyph.h"
 
 #include "engine/render/batch.h"
-#include "engine/render/font.h"
 #include "engine/render/painter.h"
+#include "engine/render/text/font.h"
 
 namespace engine {
 namespace {
