@@ -13,6 +13,7 @@ namespace {
 constexpr float kMaxGain = 2;           ///< Hard hits ask for more than full volume.
 constexpr float kFadeSeconds = 0.06f;   ///< OpenAL eases a change of gain over one mixing period, of about 23 ms.
 constexpr double kPieceSeconds = 0.25;  ///< A stream's eight pieces outlast the longest frame of a scene change.
+constexpr size_t kFadeInSamples = 512;  ///< Interleaved: about 6 ms of stereo, 12 ms of mono.
 
 int Query(ALuint source, ALenum property) {
   ALint value = 0;
@@ -22,7 +23,7 @@ int Query(ALuint source, ALenum property) {
 
 /// A stream may begin in the middle of a wave.
 void FadeIn(std::span<float> samples) {
-  const size_t length = std::min<size_t>(samples.size(), 512);
+  const size_t length = std::min(samples.size(), kFadeInSamples);
   for (size_t i = 0; i < length; ++i) samples[i] *= float(i) / float(length);
 }
 

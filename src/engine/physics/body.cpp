@@ -13,6 +13,9 @@ namespace {
 constexpr float kLeastMass = 1e-3f;
 constexpr float kMostMass = 1e7f;
 constexpr float kLeastGyration = 0.01f;  ///< Squared radius of gyration of a body that is little more than a point.
+constexpr float kMostGravityScale = 100;
+/// The share of the centre's squared distance from the origin that rounding may take off the inertia.
+constexpr float kInertiaRounding = 1e-4f;
 
 void Halt(b2Body& body) {
   body.SetLinearVelocity(b2Vec2_zero);
@@ -54,7 +57,7 @@ void Body::OnEnable() {
   definition.type = _isKinematic ? b2_kinematicBody : b2_dynamicBody;
   definition.linearDamping = Bounded(_drag, 0);
   definition.angularDamping = Bounded(_angularDrag, 0);
-  definition.gravityScale = Bounded(_gravityScale, -100, 100);
+  definition.gravityScale = Bounded(_gravityScale, -kMostGravityScale, kMostGravityScale);
   definition.fixedRotation = _freezeRotation;
   definition.bullet = _isBullet;
   definition.awake = !_startsAsleep;
@@ -144,7 +147,7 @@ void Body::ApplyMass() {
   // The solver takes the inertia about the origin and subtracts the centre's share again: what is left must outweigh
   // the rounding.
   const float offset = data.center.LengthSquared();
-  const float gyration = Bounded(solids.I / solids.mass * _inertiaScale, kLeastGyration + offset * 1e-4f);
+  const float gyration = Bounded(solids.I / solids.mass * _inertiaScale, kLeastGyration + offset * kInertiaRounding);
   data.I = data.mass * (gyration + offset);
   _solverBody->SetMassData(&data);
 }
