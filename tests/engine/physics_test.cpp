@@ -1,8 +1,11 @@
 #include "engine/physics/physics.h"
 
+#include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/temporary_folder.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -221,6 +224,17 @@ TEST_F(PhysicsTest, UnusableNumbersNeverReachTheSolver) {
     Wait(0.3);
     EXPECT_TRUE(IsFinite(figure.Position())) << bad;
   }
+}
+
+TEST(PhysicsSettings, RefuseMoreLayersThanAMaskHolds) {
+  const SlotTable run;
+  const TemporaryFolder assets;
+  std::string layers;
+  for (int layer = 0; layer <= 16; ++layer) layers += fmt::format("{}\"L{}\"", layer > 0 ? ", " : "", layer);
+  const std::string json = fmt::format(R"({{"gravity": [0, -20], "layers": [{}], "ignore": []}})", layers);
+  ReplaceFile(assets.Path() / "Settings/Physics.json", Bytes(json.begin(), json.end()));
+  Resources::AddRoot(assets.Path());
+  EXPECT_THROW(PhysicsSettings::Get(), AssetError);
 }
 
 }  // namespace
