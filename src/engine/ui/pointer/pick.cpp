@@ -1,10 +1,10 @@
-#include "engine/ui/pick.h"
+#include "engine/ui/pointer/pick.h"
 
 #include "engine/core/slot.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/overlay.h"
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer/pointer_handler.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/ui/pick.h"
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer/pick.h"
+#include "engine/ui/pointer/pointer_handler.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/ui/content_fitter.h"
+#include "engine/ui/layout/content_fitter.h"
 
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace engine {
 

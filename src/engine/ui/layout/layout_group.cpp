@@ -1,4 +1,4 @@
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/ui/linear_layout.h"
+#include "engine/ui/layout/linear_layout.h"
 
-#include "engine/ui/content_fitter.h"
+#include "engine/ui/layout/content_fitter.h"
 
 namespace engine {
 namespace {

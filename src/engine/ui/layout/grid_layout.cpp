@@ -1,4 +1,4 @@
-#include "engine/ui/grid_layout.h"
+#include "engine/ui/layout/grid_layout.h"
 
 namespace engine {
 
