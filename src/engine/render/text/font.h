@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/render/atlas.h"
+#include "engine/render/device/atlas.h"
 
 struct _TTF_Font;
 

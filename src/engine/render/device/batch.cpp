@@ -1,4 +1,4 @@
-#include "engine/render/batch.h"
+#include "engine/render/device/batch.h"
 
 #include <SDL.h>
 

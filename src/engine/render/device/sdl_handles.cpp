@@ -1,4 +1,4 @@
-#include "engine/render/sdl_handles.h"
+#include "engine/render/device/sdl_handles.h"
 
 #include <SDL.h>
 #include <fmt/core.h>

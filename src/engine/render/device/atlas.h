@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/device/sdl_handles.h"
 #include "engine/render/picture.h"
-#include "engine/render/sdl_handles.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/atlas.h"
+#include "engine/render/device/atlas.h"
 #include "engine/render/draw_stats.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/batch.h"
+#include "engine/render/device/batch.h"
+#include "engine/render/device/sdl_handles.h"
 #include "engine/render/picture.h"
-#include "engine/render/sdl_handles.h"
 #include "engine/render/window_settings.h"
 
 namespace engine {

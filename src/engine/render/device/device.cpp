@@ -1,4 +1,4 @@
-#include "engine/render/device.h"
+#include "engine/render/device/device.h"
 
 #include <SDL.h>
 

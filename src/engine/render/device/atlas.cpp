@@ -1,4 +1,4 @@
-#include "engine/render/atlas.h"
+#include "engine/render/device/atlas.h"
 
 #include <SDL.h>
 
