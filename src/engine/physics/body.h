@@ -86,9 +86,9 @@ class Body : public Component {
   void Show(float fraction);
 
   float _mass = 1;
-  float _inertiaScale = 1;  ///< Above 1 it turns more sluggishly, which steadies chains of joints.
-  float _drag = 0;          ///< Per second.
-  float _angularDrag = 0.05f;
+  float _inertiaScale = 1;     ///< Above 1 it turns more sluggishly, which steadies chains of joints.
+  float _drag = 0;             ///< Per second.
+  float _angularDrag = 0.05f;  ///< Per second, as the drag is.
   float _gravityScale = 1;
   std::optional<glm::vec2> _centerOfMass;
   bool _isKinematic = false;

@@ -128,15 +128,15 @@ const ComponentType& TypeOf() {
   // clang-format off
   static constexpr ComponentType kType{
       TypeName<T>(),
-      []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); },
+      []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
       {!requires { { &T::FixedUpdate } -> std::same_as<Inherited>; },
        !requires { { &T::Update } -> std::same_as<Inherited>; },
        !requires { { &T::Animate } -> std::same_as<Inherited>; },
        !requires { { &T::LateUpdate } -> std::same_as<Inherited>; }},
       !requires { { &T::OnNodeChanged } -> std::same_as<Inherited>; },
       !requires { { &T::OnCollisionStay } -> std::same_as<InheritedContact>; }};
+  return kType;
 // clang-format on
-return kType;
 }
 
 }  // namespace engine
