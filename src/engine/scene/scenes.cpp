@@ -72,6 +72,7 @@ void Scenes::AdvanceLoads() {
 
 void Scenes::Advance(SceneLoad& load) {
   const Template scene = Template::Load(PathOf(load._name));
+  // The first call only reads the scene; it is built and activated by a later one, once that is allowed.
   if (std::exchange(load._progress, SceneLoad::kHeldProgress) == 0 || !load._allowActivation) return;
 
   // Built first, so that a malformed scene leaves the loaded one in place.

@@ -24,7 +24,8 @@ struct AtlasImage {
   Picture picture;
   glm::vec2 covered{0};  ///< The pixels in use, from the top left corner.
   glm::vec2 offset{0};   ///< For the user of the image: the atlas only keeps it.
-  /// The owner of the key's source. While this is held, nothing else can get that address.
+  /// The owner of the key's source. While this is held, nothing else can get that address: a weak pointer keeps the
+  /// memory of an object that `std::make_shared` made.
   std::weak_ptr<const void> owner;
 };
 
