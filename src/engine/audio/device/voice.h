@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/audio/cue.h"
-#include "engine/audio/sound_reader.h"
+#include "engine/audio/device/sound_reader.h"
 
 namespace engine {
 

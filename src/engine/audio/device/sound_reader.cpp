@@ -1,4 +1,4 @@
-#include "engine/audio/sound_reader.h"
+#include "engine/audio/device/sound_reader.h"
 
 #include <sndfile.h>
 

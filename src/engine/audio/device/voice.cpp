@@ -1,4 +1,4 @@
-#include "engine/audio/voice.h"
+#include "engine/audio/device/voice.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_device.h"
+#include "engine/audio/device/audio_device.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -9,7 +9,7 @@
 #include <list>
 #include <map>
 
-#include "engine/audio/voice.h"
+#include "engine/audio/device/voice.h"
 #include "engine/core/log.h"
 
 namespace engine {
