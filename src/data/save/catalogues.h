@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "data/catalogues/cosmetics.h"
-#include "data/catalogues/stage_datas.h"
-#include "data/catalogues/vehicle_datas.h"
+#include "data/stages/stage_datas.h"
+#include "data/vehicles/cosmetics.h"
+#include "data/vehicles/vehicle_datas.h"
 
 namespace data {
 

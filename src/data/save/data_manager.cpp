@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "data/catalogues/reports.h"
-#include "data/catalogues/saturated_sum.h"
+#include "data/core/reports.h"
+#include "data/core/saturated_sum.h"
 #include "data/save/catalogues.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/catalogues/plain_names.h"
+#include "data/core/plain_names.h"
 #include "framework/nrbf/members.h"
 
 namespace data {

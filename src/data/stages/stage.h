@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/catalogues/mission.h"
-#include "data/catalogues/search.h"
-#include "data/catalogues/stage_data.h"
+#include "data/items/search.h"
+#include "data/stages/mission.h"
+#include "data/stages/stage_data.h"
 #include "engine/assets/template.h"
 #include "engine/core/names.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/catalogues/item_base.h"
-#include "data/catalogues/vehicle_data.h"
+#include "data/items/item_base.h"
+#include "data/vehicles/vehicle_data.h"
 #include "engine/core/event.h"
 
 namespace data {

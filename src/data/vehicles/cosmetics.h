@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/catalogues/item_base.h"
-#include "data/catalogues/item_datas.h"
+#include "data/items/item_base.h"
+#include "data/items/item_datas.h"
 #include "framework/materials/material.h"
 
 // The catalogues of what dresses a rider or a vehicle.

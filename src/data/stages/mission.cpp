@@ -1,6 +1,6 @@
-#include "data/catalogues/mission.h"
+#include "data/stages/mission.h"
 
-#include "data/catalogues/item_data.h"
+#include "data/items/item_data.h"
 #include "engine/scene/fields.h"
 
 namespace data {

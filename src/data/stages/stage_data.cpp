@@ -1,4 +1,4 @@
-#include "data/catalogues/stage_data.h"
+#include "data/stages/stage_data.h"
 
 #include "framework/nrbf/members.h"
 

@@ -1,4 +1,4 @@
-#include "data/catalogues/achievement_data.h"
+#include "data/stages/achievement_data.h"
 
 #include "engine/core/slot.h"
 #include "engine/scene/fields.h"

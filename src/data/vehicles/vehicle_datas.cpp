@@ -1,9 +1,9 @@
-#include "data/catalogues/vehicle_datas.h"
+#include "data/vehicles/vehicle_datas.h"
 
 #include <cmath>
 
-#include "data/catalogues/cosmetics.h"
 #include "data/save/data_manager.h"
+#include "data/vehicles/cosmetics.h"
 #include "engine/storage/preferences.h"
 
 namespace data {

@@ -1,4 +1,4 @@
-#include "data/catalogues/item_data.h"
+#include "data/items/item_data.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"

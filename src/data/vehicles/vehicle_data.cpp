@@ -1,6 +1,6 @@
-#include "data/catalogues/vehicle_data.h"
+#include "data/vehicles/vehicle_data.h"
 
-#include "data/catalogues/search.h"
+#include "data/items/search.h"
 #include "engine/scene/fields.h"
 #include "framework/nrbf/members.h"
 

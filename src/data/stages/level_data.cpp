@@ -1,9 +1,9 @@
-#include "data/catalogues/level_data.h"
+#include "data/stages/level_data.h"
 
 #include <cmath>
 
-#include "data/catalogues/plain_names.h"
-#include "data/catalogues/saturated_sum.h"
+#include "data/core/plain_names.h"
+#include "data/core/saturated_sum.h"
 #include "framework/nrbf/members.h"
 
 namespace data {

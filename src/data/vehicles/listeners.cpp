@@ -1,7 +1,7 @@
-#include "data/catalogues/listeners.h"
+#include "data/vehicles/listeners.h"
 
-#include "data/catalogues/vehicle_datas.h"
 #include "data/save/data_manager.h"
+#include "data/vehicles/vehicle_datas.h"
 #include "engine/animation/curve.h"
 #include "engine/animation/tween.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/catalogues/item_data.h"
+#include "data/items/item_data.h"
 #include "engine/assets/template.h"
 #include "engine/render/sprite.h"
 

@@ -1,6 +1,6 @@
-#include "data/catalogues/item_base.h"
+#include "data/items/item_base.h"
 
-#include "data/catalogues/reports.h"
+#include "data/core/reports.h"
 #include "engine/core/log.h"
 
 namespace data {

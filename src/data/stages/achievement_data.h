@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "data/catalogues/level_data.h"
-#include "data/catalogues/mission.h"
+#include "data/stages/level_data.h"
+#include "data/stages/mission.h"
 #include "engine/core/event.h"
 
 namespace data {

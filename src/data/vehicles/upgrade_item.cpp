@@ -1,8 +1,8 @@
-#include "data/catalogues/upgrade_item.h"
+#include "data/vehicles/upgrade_item.h"
 
 #include <cmath>
 
-#include "data/catalogues/plain_names.h"
+#include "data/core/plain_names.h"
 #include "framework/nrbf/members.h"
 
 namespace data {

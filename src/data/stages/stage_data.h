@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/catalogues/item_data.h"
+#include "data/items/item_data.h"
 
 namespace data {
 

@@ -1,4 +1,4 @@
-#include "data/catalogues/cosmetics.h"
+#include "data/vehicles/cosmetics.h"
 
 namespace data {
 namespace {

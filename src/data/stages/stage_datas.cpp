@@ -1,4 +1,4 @@
-#include "data/catalogues/stage_datas.h"
+#include "data/stages/stage_datas.h"
 
 #include "framework/utilities/string_extend.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/catalogues/item_data.h"
-#include "data/catalogues/search.h"
+#include "data/items/item_data.h"
+#include "data/items/search.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/slot.h"

@@ -1,8 +1,8 @@
-#include "data/catalogues/vehicle_base.h"
+#include "data/vehicles/vehicle_base.h"
 
-#include "data/catalogues/listeners.h"
-#include "data/catalogues/saturated_sum.h"
+#include "data/core/saturated_sum.h"
 #include "data/save/data_manager.h"
+#include "data/vehicles/listeners.h"
 
 namespace data {
 namespace {

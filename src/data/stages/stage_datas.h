@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/catalogues/item_datas.h"
-#include "data/catalogues/stage.h"
+#include "data/items/item_datas.h"
+#include "data/stages/stage.h"
 
 namespace data {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/catalogues/currency_type.h"
+#include "data/items/currency_type.h"
 #include "engine/core/date_time.h"
 #include "framework/nrbf/stored_class.h"
 

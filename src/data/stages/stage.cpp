@@ -1,6 +1,6 @@
-#include "data/catalogues/stage.h"
+#include "data/stages/stage.h"
 
-#include "data/catalogues/item_base.h"
+#include "data/items/item_base.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/catalogues/cosmetics.h"
-#include "data/catalogues/vehicle_base.h"
+#include "data/vehicles/cosmetics.h"
+#include "data/vehicles/vehicle_base.h"
 #include "engine/scene/component.h"
 #include "framework/materials/material_renderer.h"
 

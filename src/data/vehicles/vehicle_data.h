@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/catalogues/item_data.h"
-#include "data/catalogues/upgrade_item.h"
+#include "data/items/item_data.h"
+#include "data/vehicles/upgrade_item.h"
 
 namespace data {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/catalogues/currency_type.h"
+#include "data/items/currency_type.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

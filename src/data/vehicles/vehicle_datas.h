@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/catalogues/item_datas.h"
-#include "data/catalogues/vehicle_base.h"
+#include "data/items/item_datas.h"
+#include "data/vehicles/vehicle_base.h"
 
 namespace data {
 
