@@ -1,4 +1,4 @@
-#include "framework/utilities/particle_lock_at.h"
+#include "framework/widgets/particle_lock_at.h"
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
