@@ -1,6 +1,6 @@
 #include "data/vehicles/listeners.h"
 
-#include "data/save/data_manager.h"
+#include "data/items/live_copy.h"
 #include "data/vehicles/vehicle_datas.h"
 #include "engine/animation/curve.h"
 #include "engine/animation/tween.h"
@@ -42,7 +42,7 @@ void Rust::Apply(const std::vector<Material>& materials, float level) const {
 
 void VehicleDatasListener::Awake() {
   SetIsListener(true);
-  if (VehicleDatas* vehicles = DataManager::VehicleDatas()) OnDataChanged(vehicles->Current());
+  if (VehicleDatas* vehicles = Live<VehicleDatas>()) OnDataChanged(vehicles->Current());
 }
 
 void VehicleDatasListener::Show(VehicleBase& vehicle) {

@@ -1,7 +1,7 @@
 #include "data/vehicles/vehicle_base.h"
 
 #include "data/core/saturated_sum.h"
-#include "data/save/data_manager.h"
+#include "data/items/live_copy.h"
 #include "data/vehicles/listeners.h"
 
 namespace data {
@@ -43,8 +43,8 @@ SpecialItem* VehicleBase::Part(SpecialItem& chosen, std::string_view partId) {
   return chosen.id.empty() ? FindById(specialList, partId) : &chosen;
 }
 
-WheelBase* VehicleBase::WheelItem() { return ChooseItem(DataManager::WheelDatas(), Wheel(), isOwner); }
-PaintBase* VehicleBase::PaintItem() { return ChooseItem(DataManager::PaintDatas(), Paint(), isOwner); }
+WheelBase* VehicleBase::WheelItem() { return ChooseItem(Live<WheelDatas>(), Wheel(), isOwner); }
+PaintBase* VehicleBase::PaintItem() { return ChooseItem(Live<PaintDatas>(), Paint(), isOwner); }
 
 void VehicleBase::SetOptionsChanged(engine::Node& instance) {
   if (auto* wheels = instance.GetComponent<WheelDatasListener>()) wheels->OnDataChanged(WheelItem());

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/save/data_manager.h"
+#include "data/items/live_copy.h"
 #include "data/vehicles/cosmetics.h"
 #include "engine/storage/preferences.h"
 
@@ -79,8 +79,8 @@ void VehicleDatas::UpdateFromSaveData(const std::vector<VehicleData>& saved) {
 void VehicleDatas::SetOwner(VehicleBase& vehicle) {
   vehicle.Grant();
   vehicle.isOwnerBy = vehicle.currencyType;
-  GrantPart(DataManager::WheelDatas(), vehicle.Wheel());
-  GrantPart(DataManager::PaintDatas(), vehicle.Paint());
+  GrantPart(Live<WheelDatas>(), vehicle.Wheel());
+  GrantPart(Live<PaintDatas>(), vehicle.Paint());
   SetCurrent(&vehicle);
 }
 
@@ -88,7 +88,7 @@ void VehicleDatas::LockCar(std::string_view id) {
   VehicleBase* vehicle = TryGetById(id);
   if (!vehicle || std::ranges::count_if(List(), &VehicleBase::isOwner) <= 1) return;
   vehicle->Revoke();
-  if (VehicleDatas* live = DataManager::VehicleDatas()) live->SetCurrent(FindFirst(List(), &VehicleBase::isOwner));
+  if (VehicleDatas* live = Live<VehicleDatas>()) live->SetCurrent(FindFirst(List(), &VehicleBase::isOwner));
 }
 
 void VehicleDatas::SetSuggestionUnlock() {
