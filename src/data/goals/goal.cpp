@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/registry/app.h"
+#include "data/player/player_data.h"
 #include "engine/core/math.h"
 #include "framework/localisation/sl.h"
 
@@ -49,7 +49,7 @@ std::string Task(GoalType type, int amount, const std::string& bodyPart) {
   return text;
 }
 
-int Progress() { return engine::RoundToInt(App::UserData().GoalValue.Value()); }
+int Progress() { return engine::RoundToInt(PlayerData::Current().GoalValue.Value()); }
 
 }  // namespace
 

@@ -44,7 +44,7 @@ struct Registry {
     engine::Preferences::Flush();
   }
 
-  PlayerData userData;
+  PlayerData& userData = PlayerData::Current();  ///< First, for the set-up reads it.
   std::vector<CatalogueItem> levels = LoadCatalogue("Levels");
   PriceList props{"Props"};
   PriceList vehicles{"Vehicles"};
