@@ -21,7 +21,7 @@ constexpr float kMostRewardFactor = 5;
 constexpr int kUnlockSoftCurrency = 100000;
 constexpr int kUnlockHardCurrency = 1000;
 
-/// The live catalogues are kept apart, so that the vehicles can reach their wheels and paints without the manager.
+/// The live records. The live catalogues are kept by kind (see `Live`), so that vehicles find their parts without us.
 struct LiveData {
   std::optional<GameData> records;
   bool isLoaded = false;
