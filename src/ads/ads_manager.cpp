@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "ads/ad_pause.h"
 #include "ads/facade/ad_gates.h"
-#include "ads/facade/ad_pause.h"
 #include "ads/facade/ad_router.h"
 #include "ads/facade/ads_state.h"
 #include "ads/facade/app_open_flow.h"
 #include "ads/facade/debug_switches.h"
-#include "ads/facade/log_text.h"
 #include "ads/facade/network_start.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/networks/iron_helper.h"
 #include "ads/networks/max/max_helper.h"

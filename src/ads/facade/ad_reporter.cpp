@@ -5,7 +5,7 @@
 #include "ads/ads_manager.h"
 #include "ads/facade/ad_router.h"
 #include "ads/facade/ads_state.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/ui/ads_toast.h"
 #include "data/save/data_manager.h"
 #include "engine/core/main_thread.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ads/facade/ad_pause.h"
+#include "ads/ad_pause.h"
 
 namespace ads {
 

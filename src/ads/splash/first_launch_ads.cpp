@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/facade/ads_state.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/admob_interstitial.h"
 #include "ads/networks/admob/admob_mrec.h"
 #include "ads/settings/ads_settings.h"
