@@ -30,6 +30,10 @@ namespace ads {
 namespace {
 
 constexpr char kTemplate[] = "AdsManager";
+// How far back the debug switchboard sets the last full-screen ad, in seconds.
+constexpr double kTestInterstitialAfter = 180;
+constexpr double kTestVideoAfter = 60;
+
 constexpr char kNotFound[] = "[AdsManager] could not be found. Add the AdsManager template to the scene";
 
 /// What the facade works with where nobody has given it anything better.
@@ -182,14 +186,14 @@ engine::RectTransform* AdsManager::ParentTransform() {
 }
 
 void AdsManager::TestInterstitial() {
-  AdsState::Get().DateLastAd(180);
+  AdsState::Get().DateLastAd(kTestInterstitialAfter);
   GameConfig().SetAdShowFromLevel(0);
   ShowInterstitial([](AdEvent event, AdType) { Log("Test Interstitial: {}", EnumName(event)); }, kDefaultName,
                    kDefaultName, /*forceToShow=*/true);
 }
 
 void AdsManager::TestVideoReward() {
-  AdsState::Get().DateLastAd(60);
+  AdsState::Get().DateLastAd(kTestVideoAfter);
   ShowVideoReward([](AdEvent event, AdType) { Log("Test VideoReward: {}", EnumName(event)); }, kDefaultName,
                   kDefaultName);
 }

@@ -17,9 +17,9 @@ struct ReloadBudget {
     ++count;
   }
 
-  int step = 5;  ///< Seconds.
-  int max = 3;
-  int count = 0;
+  int step = 5;   ///< Seconds.
+  int max = 3;    ///< Retries; the adapters take the settings' `autoReLoadMax`.
+  int count = 0;  ///< Retries used since the last show or, for some formats, the last load.
 };
 
 }  // namespace ads
