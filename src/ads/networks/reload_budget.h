@@ -19,7 +19,7 @@ struct ReloadBudget {
 
   int step = 5;   ///< Seconds.
   int max = 3;    ///< Retries; the adapters take the settings' `autoReLoadMax`.
-  int count = 0;  ///< Retries used since the last show or, for some formats, the last load.
+  int count = 0;  ///< Used since the last show or, for interstitials and videos, the last ad that loaded.
 };
 
 }  // namespace ads
