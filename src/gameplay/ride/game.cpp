@@ -72,7 +72,10 @@ engine::Node* Game::Target() const { return _stage->Doll() ? &_stage->Doll()->Tr
 
 void Game::SetPhase(RidePhase phase) {
   _phase = phase;
-  _hud->Show(phase, HasVehicle(), RideSelection::Current().isManualMode);
+  const Level* level = _stage->Level();
+  _hud->Show(phase, {.hasVehicle = HasVehicle(),
+                     .isManual = RideSelection::Current().isManualMode,
+                     .hasPlaceholders = level && !level->PropPlaceholders().empty()});
 }
 
 replay::ReplayManager& Game::ReplayManager() const { return RequireComponent<replay::ReplayManager>(); }

@@ -43,23 +43,24 @@ void RideHud::Awake() {
   SetVisible(replayButton, false);
 }
 
-void RideHud::Show(RidePhase phase, bool hasVehicle, bool isManual) {
+void RideHud::Show(RidePhase phase, const RideSetUp& setUp) {
   const bool isReady = phase == RidePhase::Ready;
   const bool isPlacing = phase == RidePhase::PlacingProps;
   const bool isInHand = isReady || phase == RidePhase::Riding;
 
-  for (engine::Button* choice : {prevPoseButton, nextPoseButton, characterButton, vehicleButton, propsButton}) {
+  for (engine::Button* choice : {prevPoseButton, nextPoseButton, characterButton, vehicleButton}) {
     SetVisible(choice, isReady);
   }
+  SetVisible(propsButton, isReady && setUp.hasPlaceholders);
   _poseTitle->SetActive(isReady);
   _propsTitle->SetActive(isPlacing);
   _scorePanel->SetActive(!isPlacing);
-  SetVisible(changeModeButton, isReady && hasVehicle);
-  SetVisible(ejectButton, phase == RidePhase::Riding && hasVehicle);
+  SetVisible(changeModeButton, isReady && setUp.hasVehicle);
+  SetVisible(ejectButton, phase == RidePhase::Riding && setUp.hasVehicle);
   SetVisible(pauseButton, phase >= RidePhase::Riding);
-  SetVisible(accelerateButton, isInHand && isManual);
-  SetVisible(stopButton, isInHand && isManual);
-  SetVisible(playButton, (isInHand && !isManual) || isPlacing || phase == RidePhase::Thrown);
+  SetVisible(accelerateButton, isInHand && setUp.isManual);
+  SetVisible(stopButton, isInHand && setUp.isManual);
+  SetVisible(playButton, (isInHand && !setUp.isManual) || isPlacing || phase == RidePhase::Thrown);
   _gauge->SetActive(phase != RidePhase::Settled && !isPlacing);
   playButton->SetText(framework::Sl::GetValue(isPlacing ? "DONE" : phase >= RidePhase::Riding ? "RESET" : "START"));
 }
