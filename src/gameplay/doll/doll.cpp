@@ -33,6 +33,16 @@ constexpr float kLookAhead = 0.5f;            ///< Seconds.
 constexpr float kMetersPerSpeed = 1 / 250.f;  ///< In each step.
 constexpr float kKilometersPerHourPerSpeed = 2;
 constexpr glm::vec2 kEjectForce{10000, 50000};
+constexpr float kPushVariation = 0.1f;  ///< Each launch is up to this share stronger or weaker.
+// Slow motion holds for a moment, and then eases back to full speed.
+constexpr float kSlowMoHold = 0.2f;    ///< Seconds of game time.
+constexpr float kSlowMoRecovery = 1;   ///< Seconds of game time.
+constexpr int kOuchOneIn = 2;          ///< A hard hit to the head or the trunk cries out one time in this many.
+constexpr float kOuchLoudFrom = 1.5f;  ///< Hits this many times the least damage cry out at full volume.
+// Each part that comes off scores more than the last: its damage multiplier times this step times its number,
+// counting from a head start.
+constexpr int kTearScoreStep = 75;
+constexpr int kTearHeadStart = 4;
 
 /// "air", "air x2", "air x3"...
 std::string Numbered(std::string_view caption, int count) {
@@ -128,7 +138,9 @@ void Doll::SlowMo() {
   const auto recover = [this](float scale) {
     if (TimeScale() > 0) SetTimeScale(scale);
   };
-  engine::TweenValue(this, kSlowMoTimeScale, 1, 1, recover).Delayed(0.2f).Eased(engine::Ease::OutExpo);
+  engine::TweenValue(this, kSlowMoTimeScale, 1, kSlowMoRecovery, recover)
+      .Delayed(kSlowMoHold)
+      .Eased(engine::Ease::OutExpo);
 }
 
 void Doll::Scream(float pitch) {
@@ -179,7 +191,7 @@ void Doll::PushAlongArrow(float amount) {
   const std::vector<engine::Collider*> touched = Physics::OverlapCircle(tip, kArrowReach);
   if (touched.empty()) return;
   const float strength = engine::Lerp(float(MinForce), float(MaxForce), engine::Clamp01(amount));
-  const float share = Random().Range(0.9f, 1.1f) * strength / float(touched.size());
+  const float share = Random().Range(1 - kPushVariation, 1 + kPushVariation) * strength / float(touched.size());
   for (const engine::Collider* collider : touched) {
     if (const auto* part = collider->Find<DollPart>()) {
       part->GetBody().AddForceAtPosition(share * (tip - ArrowStart->Position2()), tip, forceMode);
@@ -264,14 +276,15 @@ void Doll::BreakBone(const DollPart& part, int damageScore) {
 
 void Doll::CryOut(const DollPart& part, float damage) {
   if (IsScreaming() || !IsAlive() || damage <= float(MinDamage) || _behaviour == DollBehaviourType::Relax) return;
-  if (Random().Integer(0, 2) == 1 && (part.Desc() == "Head" || part.Desc() == "Spine") && OuchSound) {
-    OuchSound->Play(engine::Clamp01(damage / (float(MinDamage) * 1.5f)));
+  if (Random().Integer(0, kOuchOneIn) == 1 && (part.Desc() == "Head" || part.Desc() == "Spine") && OuchSound) {
+    OuchSound->Play(engine::Clamp01(damage / (float(MinDamage) * kOuchLoudFrom)));
   }
 }
 
 void Doll::PartOnTear(DollPart& part) {
   _tearedParts.push_back(part.Name());
-  AddScore(int(part.DamageMultiplier() * 75 * float(_tearedParts.size() + 4)), ScoreType::Dismembered);
+  const int number = int(_tearedParts.size()) + kTearHeadStart;
+  AddScore(int(part.DamageMultiplier() * kTearScoreStep * float(number)), ScoreType::Dismembered);
 }
 
 bool Doll::IsScreaming() const { return ScreamSound && ScreamSound->IsPlaying(); }
