@@ -168,7 +168,7 @@ bool Game::BuildLevel() {
   RideSelection& selection = RideSelection::Current();
   if (std::exchange(selection.propsLevel, name) != name) selection.propNames.clear();
   selection.propNames.resize(_stage->Level()->PropPlaceholders().size());
-  for (int placeholder = 0; const std::string& prop : selection.propNames) _stage->SetProp(placeholder++, prop);
+  _stage->SetProps(selection.propNames);
   return true;
 }
 
