@@ -173,8 +173,6 @@ DollPart* Doll::Part(std::string_view name) const {
 
 engine::Node& Doll::TransformToFollow() const { return _spine1->GetNode(); }
 
-bool Doll::IsTeared(std::string_view part) const { return std::ranges::count(_tearedParts, part) > 0; }
-
 int Doll::Speed() const { return engine::RoundToInt(_spine1->GetBody().Speed() * kKilometersPerHourPerSpeed); }
 
 void Doll::CollectParts(const engine::Node& parent) {
@@ -214,7 +212,7 @@ void Doll::ScoreFlight() {
   }
   if (!IsGrounded()) AdvanceGoal(GoalType::Air, Time::kFixedDeltaTime);
 
-  if (const int flip = _flight.StepSpin(_spine1->GetBody().AngularVelocity(), /*counts=*/IsTrunkWhole())) {
+  if (const int flip = _flight.StepSpin(_spine1->GetBody().AngularVelocity(), /*counts=*/_injuries.IsTrunkWhole())) {
     AddScore(FlipScore * flip, ScoreType::Flip, Numbered("flip", flip));
     AdvanceGoal(GoalType::Flips);
   }
@@ -234,7 +232,7 @@ void Doll::LeaveVehicle() {
 }
 
 DollBehaviourType Doll::ChooseBehaviour(bool isNearVehicle) const {
-  if (!IsAlive() || !IsHeadOn()) return DollBehaviourType::Relax;
+  if (!IsAlive() || !_injuries.IsHeadOn()) return DollBehaviourType::Relax;
   if (isNearVehicle && (IsHoldVehicle() || !_grip.HasEverHeld())) return DollBehaviourType::OnVehicle;
 
   const glm::vec2 ahead = _head->GetBody().Position() + _spine1->GetBody().Velocity() * kLookAhead;
@@ -264,12 +262,11 @@ void Doll::PartOnHit(DollPart& part, int damageScore) {
 }
 
 void Doll::BreakBone(const DollPart& part, int damageScore) {
-  ++_totalBoneBreaksCount;
-  if (IsHeadOn() && std::ranges::count(BonesToSlowmo, part.Desc()) > 0) SlowMo();
+  if (_injuries.IsHeadOn() && std::ranges::count(BonesToSlowmo, part.Desc()) > 0) SlowMo();
   const data::Goal* goal = GoalOfType(GoalType::Bones);
   if (goal && (goal->Additional.empty() || goal->Additional == part.Desc())) AdvanceGoal(GoalType::Bones);
 
-  const int breaks = ++_brokenBones[part.Name()];
+  const int breaks = _injuries.BreakBone(part.Name());
   if (&part == _head) _grip.Release();
   AddScore(engine::TruncateToInt(double(damageScore) * (breaks + 1)), ScoreType::BoneBreak);
 }
@@ -282,8 +279,7 @@ void Doll::CryOut(const DollPart& part, float damage) {
 }
 
 void Doll::PartOnTear(DollPart& part) {
-  _tearedParts.push_back(part.Name());
-  const int number = int(_tearedParts.size()) + kTearHeadStart;
+  const int number = _injuries.Tear(part.Name()) + kTearHeadStart;
   AddScore(int(part.DamageMultiplier() * kTearScoreStep * float(number)), ScoreType::Dismembered);
 }
 
