@@ -10,7 +10,7 @@
 #include "gameplay/audio/random_audio.h"
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/doll/doll_pose.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle_part.h"
 #include "gameplay/world/ground.h"
 #include "replay/recorder/record_event.h"

@@ -8,7 +8,7 @@
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/hazards/bomb.h"
 #include "gameplay/hazards/saw.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
 #include "replay/recorder/replay_manager.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/camera/camera_follow.h"
 #include "gameplay/doll/doll_part.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "replay/recorder/replay_manager.h"
 
 namespace gameplay {

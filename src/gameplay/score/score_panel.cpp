@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/localisation/sl.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/score/score_element.h"
 
 namespace gameplay {

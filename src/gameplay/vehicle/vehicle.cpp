@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "gameplay/audio/engine_audio.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
 
 namespace gameplay {

@@ -2,7 +2,7 @@
 
 #include "gameplay/audio/random_audio.h"
 #include "gameplay/effects/effect.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "replay/recorder/record_event.h"
 
