@@ -58,11 +58,13 @@ TEST_F(GameTest, ARideIsPlayedFromTheButtonToItsCoins) {
 }
 
 TEST_F(GameTest, TheCoinsOfARideAreKeptByAPlayerWhoGoesWithoutAnswering) {
+  const auto closeTheGame = [](pilot::Pilot& game) { game.Restart(); };
+  const auto watchTheReplay = [](pilot::Pilot& game) {
+    game.Tap("replayButton");
+    game.UntilScene("3_Replay");
+  };
   const std::pair<std::string_view, std::function<void(pilot::Pilot&)>> waysOut[] = {
-      {"closing the game", [](pilot::Pilot& game) { game.Restart(); }}, {"the replay", [](pilot::Pilot& game) {
-                                                                           game.Tap("replayButton");
-                                                                           game.UntilScene("3_Replay");
-                                                                         }}};
+      {"closing the game", closeTheGame}, {"watching the replay", watchTheReplay}};
   for (const auto& [way, leave] : waysOut) {
     Enter(kCartRide, [] { Player().GoalIndex.SetAndSave(int(App::Goals().size())); });
     RideToTheEnd();
