@@ -9,8 +9,9 @@
 
 namespace gameplay {
 
-/// What the figure, the vehicle and the hazards need of the live ride. There is none in the menu or in a replay, where
-/// they skip scores, goals and recording and otherwise behave the same.
+/// What the figure, the vehicle and the hazards need of the live ride: above all its score and its goal, which is why
+/// it lives here, below them, while the controller that implements it lives above them in `ride/`. There is none in the
+/// menu or in a replay, where they skip scores, goals and recording and otherwise behave the same.
 class RideContext : public engine::Component {
  public:
   /// Null outside the game scene. The controller enters itself in `engine::Singleton<RideContext>()` when it wakes.

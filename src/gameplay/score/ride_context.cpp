@@ -1,4 +1,4 @@
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 
 #include "data/registry/app.h"
 #include "engine/scene/singleton.h"
