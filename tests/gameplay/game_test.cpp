@@ -57,21 +57,25 @@ TEST_F(GameTest, ARideIsPlayedFromTheButtonToItsCoins) {
   EXPECT_TRUE(Ride().HasVehicle());
 }
 
-TEST_F(GameTest, TheCoinsOfARideAreKeptByAPlayerWhoGoesWithoutAnswering) {
+TEST_F(GameTest, ARideKeepsItsCoinsForAPlayerWhoClosesTheGameButNotForOneWhoLeavesWithoutAnswering) {
   const auto closeTheGame = [](pilot::Pilot& game) { game.Restart(); };
   const auto watchTheReplay = [](pilot::Pilot& game) {
     game.Tap("replayButton");
     game.UntilScene("3_Replay");
   };
-  const std::pair<std::string_view, std::function<void(pilot::Pilot&)>> waysOut[] = {
-      {"closing the game", closeTheGame}, {"watching the replay", watchTheReplay}};
-  for (const auto& [way, leave] : waysOut) {
+  const struct {
+    std::string_view way;
+    std::function<void(pilot::Pilot&)> leave;
+    bool keepsCoins;
+  } waysOut[] = {{"closing the game", closeTheGame, true}, {"watching the replay", watchTheReplay, false}};
+  for (const auto& [way, leave, keepsCoins] : waysOut) {
     Enter(kCartRide, [] { Player().GoalIndex.SetAndSave(int(App::Goals().size())); });
     RideToTheEnd();
     game->UntilText("COIN EARNED");
-    const int coins = Player().Coins.Value() + CoinOffer::RewardFor(Ride().ScorePanel().Score());
+    const int before = Player().Coins.Value();
+    const int coins = before + CoinOffer::RewardFor(Ride().ScorePanel().Score());
     leave(*game);
-    EXPECT_EQ(Player().Coins.Value(), coins) << way;
+    EXPECT_EQ(Player().Coins.Value(), keepsCoins ? coins : before) << way;
   }
 }
 
@@ -158,10 +162,9 @@ TEST_F(GameTest, AGoalIsPaidOnceWhetherOrNotItsBannerIsSeen) {
     RideToTheEnd();
     game->Wait(patience);
     EXPECT_THAT(pilot::VisibleTexts(), Not(Contains("All goals completed")));
-    const int rideCoins = CoinOffer::RewardFor(Ride().ScorePanel().Score());
     framework::Loading::Load("2_Game");
     UntilRestarted();
-    EXPECT_EQ(Player().Coins.Value(), 100 + App::Goals().at(0).Reward + rideCoins);
+    EXPECT_EQ(Player().Coins.Value(), 100 + App::Goals().at(0).Reward);
     EXPECT_EQ(Player().GoalIndex.Value(), 1);
   }
 }

@@ -65,7 +65,7 @@ void EndScreen::Awake() {
 }
 
 void EndScreen::OnDestroy() {
-  PayWhatIsOwed();
+  PayGoalReward(nullptr);  // Leaving without taking the offer forfeits the ride's coins, but not a goal's.
   AdsManager::HideMrec();  // The replay button and the pause dialog leave the scene too.
 }
 
