@@ -77,6 +77,27 @@ TEST_F(PhysicsTest, NothingPassesThroughTheGroundAtTopSpeed) {
   }
 }
 
+// Continuous collision watches only what moves fast for its size.
+TEST_F(PhysicsTest, AThinPlankThrownEdgeOnDoesNotPassThroughAThinWall) {
+  Spawn(R"({"Collider": {"shape": "box 0.1 40 at 3 0"}})");
+  Body& plank = *Spawn(R"({"Body": {"gravityScale": 0}, "Collider": {"shape": "box 0.1 4"}})").GetComponent<Body>();
+  Frames(1);
+  plank.SetVelocity({300, 0});  // 0.75 units in a sub-step.
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    ASSERT_LT(plank.Position().x, 3) << frame;
+  }
+}
+
+TEST_F(PhysicsTest, AFastKinematicBodySweepsUpWhatIsInItsWay) {
+  Body& load = Floating({5, 0});
+  Body& blade = *Spawn(R"({"Body": {"kinematic": true}, "Collider": {"shape": "box 0.2 6"}})").GetComponent<Body>();
+  Frames(1);
+  blade.MovePosition({12, 0});  // 600 units/s for one step.
+  Wait(0.1);
+  EXPECT_GT(load.Position().x, 12);
+}
+
 TEST_F(PhysicsTest, TwoRunsInOneProcessAreTheSame) {
   const auto crash = [this] {
     Restart();

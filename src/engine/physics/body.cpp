@@ -139,7 +139,11 @@ void Body::FollowNode() {
 }
 
 void Body::ApplyMass() {
-  if (!std::exchange(_isMassStale, false) || !_solverBody || _isKinematic) return;
+  if (!std::exchange(_isMassStale, false) || !_solverBody) return;
+  if (_isKinematic) {
+    MeasureExtents();
+    return;
+  }
   const b2MassData solids = MeasureSolids(*_solverBody);
   const glm::vec2 given = _centerOfMass.value_or(glm::vec2(0)) * GetNode().Scale();
   b2MassData data{Bounded(_mass, kLeastMass, kMostMass),
@@ -150,6 +154,46 @@ void Body::ApplyMass() {
   const float gyration = Bounded(solids.I / solids.mass * _inertiaScale, kLeastGyration + offset * kInertiaRounding);
   data.I = data.mass * (gyration + offset);
   _solverBody->SetMassData(&data);
+  MeasureExtents();
+}
+
+void Body::MeasureExtents() {
+  _extents.clear();
+  const b2Vec2 center = _solverBody->GetLocalCenter();
+  for (const b2Fixture* fixture = _solverBody->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    const b2Shape& shape = *fixture->GetShape();
+    Extent& extent = _extents.emplace_back();
+    if (shape.GetType() == b2Shape::e_circle) {
+      const auto& circle = static_cast<const b2CircleShape&>(shape);
+      extent = {circle.m_radius, (circle.m_p - center).Length() + circle.m_radius};
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+      const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+      extent.halfWidth = kMaxCoordinate;  // The circle within, about the centroid.
+      for (int i = 0; i < polygon.m_count; ++i) {
+        extent.halfWidth =
+            std::min(extent.halfWidth, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
+        extent.radius = std::max(extent.radius, (polygon.m_vertices[i] - center).Length());
+      }
+      extent.halfWidth += polygon.m_radius;
+      extent.radius += polygon.m_radius;
+    } else {
+      extent = {0, kMaxCoordinate};
+    }
+  }
+  _halfWidth = _extents.empty() ? kMaxCoordinate : std::ranges::min(_extents, {}, &Extent::halfWidth).halfWidth;
+  _radius = _extents.empty() ? 0 : std::ranges::max(_extents, {}, &Extent::radius).radius;
+}
+
+bool Body::OutrunsItsWidth(float seconds) const {
+  const float travel = _solverBody->GetLinearVelocity().Length() * seconds;
+  const float turn = std::abs(_solverBody->GetAngularVelocity()) * seconds;
+  return std::ranges::any_of(_extents,
+                             [&](const Extent& extent) { return travel + turn * extent.radius > extent.halfWidth; });
+}
+
+float Body::Reach(float seconds) const {
+  return (_solverBody->GetLinearVelocity().Length() + std::abs(_solverBody->GetAngularVelocity()) * _radius) * seconds;
 }
 
 void Body::BeforeStep() {
