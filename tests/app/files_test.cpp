@@ -68,11 +68,12 @@ class Files : public test::PilotTest {
 };
 
 TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
-  test::FilePlayer player(Launch({.scene = "Empty"}), /*draws=*/true);
+  test::FilePlayer player([this](pilot::Options options) -> pilot::Pilot& { return Launch(std::move(options)); },
+                          {.scene = "Empty"}, /*draws=*/true);
   for (const char* folder : {"tests/data/samples", "tests/app/hostile_files"}) {
     for (const auto& file : std::filesystem::directory_iterator(engine::Resources::SharePath(folder))) {
       player.Play(engine::ReadFile(file, framework::nrbf::kMaxFileSize));
-      EXPECT_EQ(game->Errors(), 0) << file;
+      EXPECT_EQ(player.Game().Errors(), 0) << file;
     }
   }
 }
