@@ -108,6 +108,7 @@ void DataManager::ReadRecords() {
   const std::optional<data::GameData> saved = DataManagerBase::Load<data::GameData>();
   data::GameData& records = Live().records.emplace(saved.value_or(_gameData.Clone()));
   if (!records.gameConfig) records.gameConfig = _gameData.gameConfig;
+  records.gameConfig->RepairNumbers();
   if (!records.userData) records.userData = _gameData.userData;
   Live().catalogues.emplace(*_catalogues);
   if (saved) Live().catalogues->Restore(records);
