@@ -44,9 +44,9 @@ void GameConfigBase::SetRewardLevelScale(float scale) { SetIfPositive(_rewardLev
 
 void GameConfigBase::RepairNumbers() {
   const GameConfigBase defaults;
-  for (float GameConfigBase::*number : {&GameConfigBase::timePlayToShowAd, &GameConfigBase::timePlayToShowAdReduce,
-                                        &GameConfigBase::timeToWaitOpenAd, &GameConfigBase::timePlayToShowOpenAd,
-                                        &GameConfigBase::_rewardLevelScale}) {
+  for (float GameConfigBase::*number :
+       {&GameConfigBase::timePlayToShowAd, &GameConfigBase::timePlayToShowAdReduce, &GameConfigBase::timeToWaitOpenAd,
+        &GameConfigBase::timePlayToShowOpenAd, &GameConfigBase::_rewardLevelScale}) {
     if (!std::isfinite(this->*number)) this->*number = defaults.*number;
   }
 }
