@@ -7,6 +7,7 @@
 #include "app/every_file.h"
 #include "data/registry/app.h"
 #include "data/save/data_manager.h"
+#include "engine/assets/resources.h"
 #include "support/pilot_test.h"
 #include "support/stored_files.h"
 
@@ -19,7 +20,9 @@ using StoredFiles = std::map<fs::path, engine::Bytes>;
 
 /// Whom a root test becomes to meet a disk that it may not write to.
 constexpr uid_t kNobody = 65534;
-constexpr int kCannotBecomeNobody = 2;  ///< The child's exit code.
+// The child's exit codes, besides 0 and 1 for the test's outcome.
+constexpr int kCannotBecomeNobody = 2;
+constexpr int kNobodyCannotReadTheGame = 3;  ///< Where the game lies in a folder that only root may enter.
 
 /// Each file below the folder, by its path, with what it holds.
 StoredFiles FilesIn(const fs::path& folder) {
@@ -154,6 +157,7 @@ TEST_F(BadDisk, ThatIsReadOnlyKeepsWhatWasSaved) {
     // Whatever happens, the child must not go on to the tests after this one.
     try {
       if (!BecomeNobody()) _exit(kCannotBecomeNobody);
+      if (access(engine::Resources::SharePath("assets").c_str(), R_OK | X_OK) != 0) _exit(kNobodyCannotReadTheGame);
       ExpectPlayToGoOnAndSavesToBeRefused(folder.Path());
       ExpectEarlierFilesRead();
       game.reset();
@@ -165,6 +169,9 @@ TEST_F(BadDisk, ThatIsReadOnlyKeepsWhatWasSaved) {
   int status = 0;
   waitpid(child, &status, 0);
   MakeWritable(folder.Path());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNobodyCannotReadTheGame) {
+    GTEST_SKIP() << "the user " << kNobody << " cannot read the game where it lies";
+  }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game in the child failed; status " << status;
   ExpectWhole(earlier);
 }
