@@ -27,6 +27,11 @@ constexpr double kPush = 0.45;  ///< Seconds for which the ride's button is held
 /// Where the data manager looks for its file, which it names once it has woken.
 std::filesystem::path SaveFile() { return data::FileData::PathOf(engine::Application::Identifier()); }
 
+bool CanBeHit(std::string_view target) {
+  const std::vector<std::string> targets = pilot::TargetNames();
+  return std::ranges::find(targets, target) != targets.end();
+}
+
 }  // namespace
 
 FilePlayer::FilePlayer(Launcher launch, pilot::Options options, bool draws)
@@ -83,13 +88,13 @@ void FilePlayer::Use(const data::Backup&) {
   Relaunch();
   engine::ReplaceFile(data::BackupManager::Path(), engine::Bytes(_bytes.begin(), _bytes.end()));
   if (data::BackupManager::LoadBackup() != data::RestoreResult::Restored) return;
-  _game->UntilScene(kMenu);
+  UntilMenu();
   // The player backs up what was restored, and restores that again, from the main screen as ever.
   if (!data::BackupManager::SaveBackup()) throw Failure("the restored progress could not be backed up");
   if (data::BackupManager::LoadBackup() != data::RestoreResult::Restored) {
     throw Failure("the game refuses the backup that it made of a restored one");
   }
-  _game->UntilScene(kMenu);
+  UntilMenu();
   Show(1);
   PlayWhatIsListed();
 }
@@ -97,7 +102,7 @@ void FilePlayer::Use(const data::Backup&) {
 void FilePlayer::Use(const data::GameData&) {
   const engine::Bytes file(_bytes.begin(), _bytes.end());
   Relaunch([&file] { engine::ReplaceFile(SaveFile(), file); }, kSplash);
-  _game->UntilScene(kMenu);
+  UntilMenu();
   Show(2);
   // The tunables that it holds decide when ads come between.
   for (const std::string_view target : {"playButton", "Simple Stairs"}) _game->Tap(PastAds(target));
@@ -132,14 +137,21 @@ void FilePlayer::Relaunch(const std::function<void()>& prepare, std::optional<st
   _home = std::move(home);  // Only now has the run on the earlier home ended.
 }
 
-std::string_view FilePlayer::PastAds(std::string_view target) {
+void FilePlayer::UntilPastAds(std::string_view what, const std::function<bool()>& condition) {
   constexpr std::string_view kCloseAd = "adCloseButton";
-  _game->Until(fmt::format("the target \"{}\"", target), [&] {
-    const std::vector<std::string> targets = pilot::TargetNames();
-    if (std::ranges::find(targets, kCloseAd) != targets.end()) _game->Tap(kCloseAd);
-    return std::ranges::find(targets, target) != targets.end();
+  _game->Until(what, [&] {
+    if (CanBeHit(kCloseAd)) _game->Tap(kCloseAd);
+    return condition();
   });
+}
+
+std::string_view FilePlayer::PastAds(std::string_view target) {
+  UntilPastAds(fmt::format("the target \"{}\"", target), [target] { return CanBeHit(target); });
   return target;
+}
+
+void FilePlayer::UntilMenu() {
+  UntilPastAds("the main screen", [] { return engine::Scenes::ActiveName() == kMenu; });
 }
 
 void FilePlayer::Open(std::string_view scene) {

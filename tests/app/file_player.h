@@ -49,8 +49,11 @@ class FilePlayer {
   void PlayWhatIsListed();
   /// On a new home, in which `prepare` can lay files before the game starts. The scene is the options' by default.
   void Relaunch(const std::function<void()>& prepare = {}, std::optional<std::string_view> scene = {});
-  /// Closes whatever ad comes before the target is there, and gives the target.
+  /// Waits, closing whatever ad comes first. `what` completes "gave up waiting for".
+  void UntilPastAds(std::string_view what, const std::function<bool()>& condition);
+  /// Gives the target once it is there.
   std::string_view PastAds(std::string_view target);
+  void UntilMenu();
   void Open(std::string_view scene);
   void Show(int frames);
   static data::DismountData PlainRide() { return {"Simple", "Simple Stairs", 0, "Shop Cart", std::nullopt, 0}; }
