@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/device/audio_device.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/slot.h"
 

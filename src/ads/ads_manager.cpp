@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "ads/ad_pause.h"
+#include "ads/facade/ad_banners.h"
 #include "ads/facade/ad_gates.h"
-#include "ads/facade/ad_pause.h"
 #include "ads/facade/ad_router.h"
 #include "ads/facade/ads_state.h"
 #include "ads/facade/app_open_flow.h"
 #include "ads/facade/debug_switches.h"
-#include "ads/facade/log_text.h"
 #include "ads/facade/network_start.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/networks/iron_helper.h"
 #include "ads/networks/max/max_helper.h"
@@ -29,6 +30,10 @@ namespace ads {
 namespace {
 
 constexpr char kTemplate[] = "AdsManager";
+// How far back the debug switchboard sets the last full-screen ad, in seconds.
+constexpr double kTestInterstitialAfter = 180;
+constexpr double kTestVideoAfter = 60;
+
 constexpr char kNotFound[] = "[AdsManager] could not be found. Add the AdsManager template to the scene";
 
 /// What the facade works with where nobody has given it anything better.
@@ -51,20 +56,6 @@ void LogRequest(std::string_view operation, AdType kind, const AdRequest& reques
       Spelled(facade.Admob().RewardInter().IsReady()), EnumName(AdsState::Get().LastAdEvent), request.placement,
       request.item);
 }
-
-/// Without a facade it makes one, and leaves it at that.
-bool HasFacade() {
-  if (AdsManager::Instance()) return true;
-  AdsManager::CheckInstance();
-  return false;
-}
-
-void TellBanner(void (IAdsBase::*operation)()) {
-  AdsBase* adapter = AdsManager::Instance()->Adapter(AdsManager::SettingsAds().useBanner);
-  if (adapter) (adapter->Banner().*operation)();
-}
-
-bool IsMrecOnMax() { return AdsManager::SettingsAds().useMRec == AdMediation::MAX; }
 
 }  // namespace
 
@@ -127,39 +118,19 @@ bool AdsManager::IsNotShowAds() { return UserData().IsVIP() || UserData().IsRemo
 
 int AdsManager::SoftCurrencyByReward() { return data::DataManager::SoftCurrencyByReward(); }
 
-void AdsManager::InitBanner() {
-  if (HasFacade()) TellBanner(&IAdsBase::BannerInit);
-}
+void AdsManager::InitBanner() { AdBanners::Tell(&IAdsBase::BannerInit); }
 
-void AdsManager::ShowBanner() {
-  if (IsNotShowAds() || !HasFacade()) return;
-  AdsState::Get().IsShowBannerRequest = true;
-  TellBanner(&IAdsBase::BannerShow);
-}
+void AdsManager::ShowBanner() { AdBanners::ShowBanner(); }
 
-void AdsManager::HideBanner() {
-  if (!HasFacade()) return;
-  AdsState::Get().IsShowBannerRequest = false;
-  TellBanner(&IAdsBase::BannerHide);
-}
+void AdsManager::HideBanner() { AdBanners::HideBanner(); }
 
-void AdsManager::DestroyBanner() {
-  if (HasFacade()) TellBanner(&IAdsBase::BannerDestroy);
-}
+void AdsManager::DestroyBanner() { AdBanners::Tell(&IAdsBase::BannerDestroy); }
 
 void AdsManager::ShowMrec(BannerPos position, glm::ivec2 offset, bool hideSmallBanner) {
-  if (IsNotShowAds() || !HasFacade()) return;
-  if (hideSmallBanner) HideBanner();
-  AdsState::Get().IsShowBannerRectangleRequest = true;
-  IsMrecOnMax() ? Instance()->Max().MrecShow() : Instance()->Admob().MrecShow(position, offset);
+  AdBanners::ShowMrec(position, offset, hideSmallBanner);
 }
 
-void AdsManager::HideMrec(bool showSmallBanner) {
-  if (!HasFacade()) return;
-  if (showSmallBanner) ShowBanner();
-  AdsState::Get().IsShowBannerRectangleRequest = false;
-  IsMrecOnMax() ? Instance()->Max().MrecHide() : Instance()->Admob().MrecHide();
-}
+void AdsManager::HideMrec(bool showSmallBanner) { AdBanners::HideMrec(showSmallBanner); }
 
 void AdsManager::PauseApp(bool pause) {
   engine::RunOnMainThread([pause] { AdPause::Set(pause); });
@@ -215,14 +186,14 @@ engine::RectTransform* AdsManager::ParentTransform() {
 }
 
 void AdsManager::TestInterstitial() {
-  AdsState::Get().DateLastAd(180);
+  AdsState::Get().DateLastAd(kTestInterstitialAfter);
   GameConfig().SetAdShowFromLevel(0);
   ShowInterstitial([](AdEvent event, AdType) { Log("Test Interstitial: {}", EnumName(event)); }, kDefaultName,
                    kDefaultName, /*forceToShow=*/true);
 }
 
 void AdsManager::TestVideoReward() {
-  AdsState::Get().DateLastAd(60);
+  AdsState::Get().DateLastAd(kTestVideoAfter);
   ShowVideoReward([](AdEvent event, AdType) { Log("Test VideoReward: {}", EnumName(event)); }, kDefaultName,
                   kDefaultName);
 }

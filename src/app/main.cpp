@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "app/game_run.h"
@@ -11,14 +12,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
 
-int main(int argc, char** argv) try {
-  engine::RunOptions options{.home = engine::Folders::DefaultHome("vortelline"),
-                             .language = engine::PreferredLanguage(),
-                             .seed = std::random_device()(),
-                             .audio = engine::AudioOutput::Speakers};
-  engine::WindowSettings settings{.title = "Vortelline", .icon = "UI/AppIcon"};
-  std::string size = "1280x720";
+namespace {
 
+/// Fills in what the command line asks for. Gives an exit code where the game is not to run: after `--help`,
+/// `--version` or a mistake, which it has answered.
+std::optional<int> ReadArguments(int argc, char** argv, engine::RunOptions& options, engine::WindowSettings& settings) {
+  std::string size = "1280x720";
   CLI::App arguments("Vortelline: ride, crash, and be scored for the damage.");
   arguments.set_version_flag("--version", fmt::format("Vortelline {}", app::Version()));
   arguments.add_option("--home", options.home, "The folder for everything that the game writes")
@@ -33,8 +32,24 @@ int main(int argc, char** argv) try {
         return engine::ParseScreenSize(text) ? "" : "expected a size such as 1280x720";
       });
   arguments.add_flag("--fullscreen", settings.fullscreen, "Fill the screen");
-  CLI11_PARSE(arguments, argc, argv);
+  try {
+    arguments.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return arguments.exit(error);
+  }
   options.screenSize = settings.size = *engine::ParseScreenSize(size);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  engine::RunOptions options{.home = engine::Folders::DefaultHome("vortelline"),
+                             .language = engine::PreferredLanguage(),
+                             .seed = std::random_device()(),
+                             .audio = engine::AudioOutput::Speakers};
+  engine::WindowSettings settings{.title = "Vortelline", .icon = "UI/AppIcon"};
+  if (const std::optional<int> exitCode = ReadArguments(argc, argv, options, settings)) return *exitCode;
 
   engine::RequireDisplay();
   app::GameRun game(options);

@@ -1,7 +1,7 @@
 #include "app/service_wiring.h"
 
 #include "ads/settings/ads_settings.h"
-#include "data/catalogues/reports.h"
+#include "data/core/reports.h"
 #include "framework/loading/loading.h"
 #include "sandbox/providers/local_analytics.h"
 #include "sandbox/providers/local_attribution.h"

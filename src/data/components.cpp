@@ -1,8 +1,8 @@
 #include "data/components.h"
 
-#include "data/catalogues/listeners.h"
 #include "data/coins/soft_currency_manager.h"
 #include "data/save/data_manager.h"
+#include "data/vehicles/listeners.h"
 
 namespace data {
 

@@ -17,10 +17,10 @@
 #include "framework/utilities/camera_take_screen_shot.h"
 #include "framework/utilities/event_dispatcher.h"
 #include "framework/utilities/object_pool.h"
-#include "framework/utilities/particle_lock_at.h"
 #include "framework/utilities/shape_transform.h"
 #include "framework/widgets/dynamic_text.h"
 #include "framework/widgets/my_button.h"
+#include "framework/widgets/particle_lock_at.h"
 #include "framework/widgets/spinner.h"
 
 namespace framework {

@@ -103,6 +103,22 @@ TEST_F(Banners, TheRectangleSitsWhereItIsAskedToUntilAPanelOpens) {
   EXPECT_FALSE(Shows("Medium rectangle"));
 }
 
+TEST_F(Banners, ATapOnTheCardIsReportedAsEachNetworkReportsIt) {
+  Settings().useBanner = ADMOB;
+  Settings().useMRec = MAX;
+  Start();
+  AdsManager::InitBanner();
+  AdsManager::ShowMrec(BannerPos::Center);
+  game->UntilText("Medium rectangle");
+  game->UntilText("Banner");
+  game->Tap("Medium rectangle");
+  game->Tap("Banner");
+  game->Frames(2);
+  EXPECT_EQ(CountSent("click", "ads"), 2);
+  EXPECT_EQ(CountSent("ad_mrec_click"), 1);
+  EXPECT_EQ(CountSent("ad_banner_showsuccess"), 1) << "AdMob tells of the page that a tap opens";
+}
+
 TEST_F(Banners, APlaceholderReservesItsOwnHeight) {
   test::Spawn(R"({"RectTransform": {"size": [1080, 1920]}, "children": [
     {"name": "banner", "RectTransform": {"size": 1}, "AspectRatioFitter": {"mode": "None"}, "AdsBannerObj": {}}]})");

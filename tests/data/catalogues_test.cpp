@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "app/game_run.h"
-#include "data/catalogues/achievement_data.h"
-#include "data/catalogues/listeners.h"
 #include "data/save/data_manager.h"
+#include "data/stages/achievement_data.h"
+#include "data/vehicles/listeners.h"
 #include "engine/storage/preferences.h"
 #include "support/scene_test.h"
 

@@ -5,8 +5,8 @@
 #include "data/registry/app.h"
 #include "engine/core/time.h"
 #include "framework/panels/message_box.h"
-#include "framework/utilities/particle_lock_at.h"
 #include "framework/widgets/dynamic_text.h"
+#include "framework/widgets/particle_lock_at.h"
 #include "support/scene_test.h"
 
 namespace data {

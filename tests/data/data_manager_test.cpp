@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "data/catalogues/reports.h"
+#include "data/core/reports.h"
 #include "data/save/catalogues.h"
 #include "engine/storage/preferences.h"
 #include "framework/state/game_state_manager.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "data/catalogues/reports.h"
+#include "data/core/reports.h"
 #include "data/save/game_data.h"
 #include "support/scene_test.h"
 

@@ -108,6 +108,16 @@ TEST(Value, MergesKeyByKey) {
   EXPECT_EQ(value.Dump(), R"({"a":{"x":1,"y":2.5},"b":[]})");
 }
 
+TEST(Value, KeepsWholeNumbersTooLargeForSixtyFourBitsAsNumbers) {
+  const Value value = Value::Parse("[9223372036854775807, 9223372036854775808, 18446744073709551615, -1]");
+  const Value::Array& numbers = value.AsArray();
+  EXPECT_EQ(numbers[0].AsInteger(), INT64_MAX);
+  EXPECT_FALSE(numbers[1].IsInteger());
+  EXPECT_DOUBLE_EQ(numbers[1].AsNumber(), 9223372036854775808.0);
+  EXPECT_DOUBLE_EQ(numbers[2].AsNumber(), 18446744073709551615.0);
+  EXPECT_EQ(numbers[3].AsInteger(), -1);
+}
+
 TEST(Resources, APathCannotLeaveTheContentFolders) {
   const SlotTable table;
   Resources::AddRoot(Resources::SharePath("tests"));

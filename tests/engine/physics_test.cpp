@@ -1,8 +1,11 @@
 #include "engine/physics/physics.h"
 
+#include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/temporary_folder.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -72,6 +75,27 @@ TEST_F(PhysicsTest, NothingPassesThroughTheGroundAtTopSpeed) {
       }
     }
   }
+}
+
+// Continuous collision watches only what moves fast for its size.
+TEST_F(PhysicsTest, AThinPlankThrownEdgeOnDoesNotPassThroughAThinWall) {
+  Spawn(R"({"Collider": {"shape": "box 0.1 40 at 3 0"}})");
+  Body& plank = *Spawn(R"({"Body": {"gravityScale": 0}, "Collider": {"shape": "box 0.1 4"}})").GetComponent<Body>();
+  Frames(1);
+  plank.SetVelocity({300, 0});  // 0.75 units in a sub-step.
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    ASSERT_LT(plank.Position().x, 3) << frame;
+  }
+}
+
+TEST_F(PhysicsTest, AFastKinematicBodySweepsUpWhatIsInItsWay) {
+  Body& load = Floating({5, 0});
+  Body& blade = *Spawn(R"({"Body": {"kinematic": true}, "Collider": {"shape": "box 0.2 6"}})").GetComponent<Body>();
+  Frames(1);
+  blade.MovePosition({12, 0});  // 600 units/s for one step.
+  Wait(0.1);
+  EXPECT_GT(load.Position().x, 12);
 }
 
 TEST_F(PhysicsTest, TwoRunsInOneProcessAreTheSame) {
@@ -221,6 +245,17 @@ TEST_F(PhysicsTest, UnusableNumbersNeverReachTheSolver) {
     Wait(0.3);
     EXPECT_TRUE(IsFinite(figure.Position())) << bad;
   }
+}
+
+TEST(PhysicsSettings, RefuseMoreLayersThanAMaskHolds) {
+  const SlotTable run;
+  const TemporaryFolder assets;
+  std::string layers;
+  for (int layer = 0; layer <= 16; ++layer) layers += fmt::format("{}\"L{}\"", layer > 0 ? ", " : "", layer);
+  const std::string json = fmt::format(R"({{"gravity": [0, -20], "layers": [{}], "ignore": []}})", layers);
+  ReplaceFile(assets.Path() / "Settings/Physics.json", Bytes(json.begin(), json.end()));
+  Resources::AddRoot(assets.Path());
+  EXPECT_THROW(PhysicsSettings::Get(), AssetError);
 }
 
 }  // namespace

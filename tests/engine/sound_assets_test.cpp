@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/device/sound_reader.h"
 #include "engine/audio/sound.h"
-#include "engine/audio/sound_reader.h"
 #include "engine/core/slot.h"
 
 namespace engine {

@@ -1,7 +1,9 @@
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
+#include "engine/ui/canvas.h"
 #include "framework/framework_test.h"
+#include "framework/layout/custom_canvas_scaler_match.h"
 #include "framework/layout/screen_utils.h"
 #include "framework/utilities/camera_take_screen_shot.h"
 #include "framework/utilities/color_extend.h"
@@ -106,6 +108,16 @@ TEST_F(SceneUtilitiesTest, TheScreenIsClassedOncePerChangeOfItsShape) {
   EXPECT_EQ(heard, (std::vector{1.f, 1.12f, 1.22f, 0.9f}));
   EXPECT_EQ(ScreenUtils::UiScreenRect().ratio, glm::vec2(13, 6));
   EXPECT_EQ(log->Count("Screen Portrait scaleRatio 0.9"), 1);
+}
+
+TEST_F(SceneUtilitiesTest, AWideScreenKeepsTheCanvasHeightAndANarrowOneItsWidth) {
+  // Within a hundredth of 16:9 the canvas keeps the match that it was given.
+  const std::pair<glm::ivec2, float> cases[] = {{{2000, 1000}, 1}, {{1500, 1000}, 0}, {{1780, 1000}, 0.5f}};
+  for (const auto& [size, match] : cases) {
+    engine::Screen::SetSize(size);
+    const Node& canvas = test::Spawn(R"({"Canvas": {"match": 0.5}, "CustomCanvasScalerMatch": {}})");
+    EXPECT_FLOAT_EQ(canvas.GetComponent<engine::Canvas>()->Match(), match) << size.x;
+  }
 }
 
 TEST_F(SceneUtilitiesTest, AScreenshotIsAMultipleOfTheScreen) {

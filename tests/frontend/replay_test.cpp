@@ -3,9 +3,12 @@
 #include "data/records/replay_files.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/slider.h"
 #include "framework/loading/loading.h"
+#include "gameplay/hazards/arrow.h"
 #include "gameplay/level/level_item.h"
 #include "replay/recorder/replay_manager.h"
 #include "support/ride_test.h"
@@ -121,6 +124,38 @@ TEST_F(ReplayTest, AThrustersFlameFollowsTheSlider) {
     Recorder().SetReplayTime(time);
     game->Frames(1);
     EXPECT_NEAR(flame->GetColor().a, alpha, 0.01) << time;
+  }
+}
+
+TEST_F(ReplayTest, ARocketsTrailFollowsTheSlider) {
+  Enter({.level = "Arrows Shower", .props = {"Rocket Turrel"}});
+  Ride().StartSimulation(0.8f);
+  UntilPhase(gameplay::RidePhase::Settled);
+  Watch();
+  const engine::ParticleSystem* trail = nullptr;
+  float shot = 0;
+  float hit = 0;
+  for (const data::ReplayEvent& event : App::Replay()->Events) {
+    engine::Node* node = Recorder().GetNode().FindBelow(event.ObjectPath);
+    engine::Node* flame = node && event.MethodName == "PlayShootSound" ? node->Find("trail") : nullptr;
+    if (!flame) continue;
+    trail = &flame->RequireComponent<engine::ParticleSystem>();
+    shot = event.Time;
+    hit = Recorder().TimeOf(*node, "PlayHitSound");
+    break;
+  }
+  ASSERT_TRUE(trail && hit > shot);
+  engine::Slider& slider = *engine::Scenes::FindComponents<engine::Slider>().at(0);
+  for (const auto& [time, isBurning] : {std::pair((shot + hit) / 2, true),
+                                        {shot / 2, false},
+                                        {(shot + hit) / 2, true},
+                                        {Recorder().ReplayLength(), false}}) {
+    slider.onMoved.Raise(time);
+    game->Frames(1);
+    EXPECT_EQ(trail->IsEmitting(), isBurning) << time;
+    if (time < shot) {
+      EXPECT_EQ(trail->ParticleCount(), 0) << "before its shot";
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "data/registry/app.h"
 #include "engine/core/time.h"
 #include "gameplay/doll/doll_part.h"
+#include "gameplay/doll/doll_pose.h"
 #include "gameplay/effects/effect.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
@@ -39,6 +40,33 @@ class DollTest : public test::RunTest<app::GameRun> {
   test::StandInRide& ride = test::StandInRide::Create();
   Doll& doll = Template::Load("Dolls/Simple").Instantiate<Doll>();
 };
+
+TEST_F(DollTest, APoseShowsItsArrowOrHidesItAndKeepsEachPartsDepth) {
+  const DollPose withArrow = DollPose::LoadWithoutVehicle().at(0);
+  const DollPose withoutArrow = Template::Load("Vehicles/Shop Cart").Instantiate<Vehicle>().Poses().at(0);
+  std::map<std::string, float> depths;
+  for (DollPart* part : doll.Parts()) {
+    engine::Node& node = part->GetNode();
+    node.SetPosition(node.Position() + glm::vec3(0, 0, 1));  // Unlike the figure that the poses were taken from.
+    depths[node.Name()] = node.Position().z;
+  }
+
+  doll.SetPose(withArrow);
+  ASSERT_TRUE(doll.ArrowEnd->IsActiveSelf());
+  const glm::vec2 arrowAt = doll.ArrowEnd->Position2();
+  doll.SetPose(withoutArrow);
+  EXPECT_FALSE(doll.ArrowEnd->IsActiveSelf());
+  for (const DollPart* part : doll.Parts()) EXPECT_EQ(part->GetNode().Position().z, depths[part->GetNode().Name()]);
+
+  // What is saved from a posed figure poses it the same way.
+  doll.SetPose(withArrow);
+  DollPose saved;
+  saved.Save(doll);
+  doll.SetPose(withoutArrow);
+  doll.SetPose(saved);
+  EXPECT_TRUE(doll.ArrowEnd->IsActiveSelf());
+  EXPECT_EQ(doll.ArrowEnd->Position2(), arrowAt);
+}
 
 TEST_F(DollTest, HitsScoreByThePartAndBreaksScoreMoreEachTime) {
   doll.MinDamage = 20;

@@ -1,5 +1,8 @@
+#include "data/records/custom_level.h"
 #include "data/save/data_manager.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/loading/loading.h"
 #include "gameplay/end_screen/coin_offer.h"
 #include "gameplay/ride/ride_selection.h"
@@ -52,6 +55,28 @@ TEST_F(GameTest, ARideIsPlayedFromTheButtonToItsCoins) {
   UntilRestarted();
   game->UntilText("BEST: " + std::to_string(score));
   EXPECT_TRUE(Ride().HasVehicle());
+}
+
+TEST_F(GameTest, ARideKeepsItsCoinsForAPlayerWhoClosesTheGameButNotForOneWhoLeavesWithoutAnswering) {
+  const auto closeTheGame = [](pilot::Pilot& game) { game.Restart(); };
+  const auto watchTheReplay = [](pilot::Pilot& game) {
+    game.Tap("replayButton");
+    game.UntilScene("3_Replay");
+  };
+  const struct {
+    std::string_view way;
+    std::function<void(pilot::Pilot&)> leave;
+    bool keepsCoins;
+  } waysOut[] = {{"closing the game", closeTheGame, true}, {"watching the replay", watchTheReplay, false}};
+  for (const auto& [way, leave, keepsCoins] : waysOut) {
+    Enter(kCartRide, [] { Player().GoalIndex.SetAndSave(int(App::Goals().size())); });
+    RideToTheEnd();
+    game->UntilText("COIN EARNED");
+    const int before = Player().Coins.Value();
+    const int coins = before + CoinOffer::RewardFor(Ride().ScorePanel().Score());
+    leave(*game);
+    EXPECT_EQ(Player().Coins.Value(), keepsCoins ? coins : before) << way;
+  }
 }
 
 TEST_F(GameTest, ALongerChargeGoesFurther) {
@@ -176,6 +201,29 @@ TEST_F(GameTest, AVehicleIsBoughtOnlyThroughItsPriceAndThenRidden) {
   game->Tap("Brick Wall");
   game->UntilText("Need more coins?");
   EXPECT_FALSE(Ride().GetNode().FindPath("prop1"));
+}
+
+TEST_F(GameTest, OnlyALevelWithPlaceholdersOffersProps) {
+  Enter(kCartRide);
+  game->Reach("PROPS");
+  Enter(kCartRide, [] {
+    App::CustomLevel() = std::make_shared<data::CustomLevel>("Yard");
+    App::CustomLevel()->StickmanZonePosition = {-7, 9, 0.1f};
+  });
+  game->Reach("CHARACTER");
+  EXPECT_THAT(pilot::VisibleTexts(), Not(Contains("PROPS")));
+}
+
+TEST_F(GameTest, DoneSitsInTheMiddleOfTheLaunchButton) {
+  Enter(kCartRide);
+  game->Tap("PROPS");
+  game->Reach("DONE");
+  engine::Node& button = Ride().Hud().playButton->GetNode();
+  engine::RectTransform& face = engine::RectTransform::Of(button);
+  const engine::Rect area = face.ScreenArea();
+  const float lip = button.RequireComponent<engine::Image>().Lip() * area.Size().y / face.Size().y;
+  const engine::Rect caption = engine::RectTransform::Of(*button.Find("caption")).ScreenArea();
+  EXPECT_NEAR(caption.Center().y, (area.min.y + lip + area.max.y) / 2, 1);
 }
 
 TEST_F(GameTest, AnOwnedPropGoesWhereItsPlaceholderIs) {

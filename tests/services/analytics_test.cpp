@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "data/catalogues/reports.h"
+#include "data/core/reports.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/debug/debug_mode.h"

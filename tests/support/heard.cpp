@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/device/audio_device.h"
 
 namespace test {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/scene/singleton.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 
 namespace test {
 

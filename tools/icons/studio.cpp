@@ -20,7 +20,8 @@ using engine::Rect;
 constexpr glm::ivec2 kItemSize{320, 240};
 constexpr glm::ivec2 kLevelSize{512, 320};
 constexpr int kOversampling = 3;
-constexpr int kBorder = 4;  ///< In pixels of the icon.
+constexpr int kBorder = 4;            ///< In pixels of the icon.
+constexpr int kMargin = 2 * kBorder;  ///< Around the ink: the border, and as much clear space again.
 constexpr engine::Color kBorderColor = engine::Color::FromBytes(238, 242, 246);
 constexpr Rect kStage{{-20, -20}, {20, 20}};  ///< No item reaches beyond it.
 constexpr Rect kStartView{{0, -4}, {0, 9}};   ///< About that of the game, which the background is made for.
@@ -79,7 +80,7 @@ Picture ShootItem(std::string_view path) {
   studio.Wait(kWarmUpFrames);
 
   const Rect ink = ChosenView(item).value_or(studio.MeasureInk());
-  const glm::vec2 inside = kItemSize - 4 * kBorder;
+  const glm::vec2 inside = kItemSize - 2 * kMargin;
   const float unitsPerPixel = std::max(ink.Width() / inside.x, ink.Height() / inside.y);
   studio.Frame(Rect::FromCenter(ink.Center(), glm::vec2(kItemSize) * unitsPerPixel), kItemSize);
   const Picture large = studio.GetCamera().Render(kItemSize * kOversampling);

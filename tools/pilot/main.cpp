@@ -50,9 +50,11 @@ Action Monkey(CLI::App& command) {
   return [seconds, coins](const Options& options) {
     Pilot pilot(options);
     if (*coins) data::App::UserData().Coins.SetAndSave(coins->as<int>());
-    RunMonkey(pilot, seconds->as<double>(), options.seed);
+    const Journeys journeys = RunMonkey(pilot, seconds->as<double>(), options.seed);
     FindWayBack(pilot, options.seed);
-    std::cout << pilot.State().Dump() << std::endl;
+    engine::Value state = pilot.State();
+    state["journeys"] = journeys.Counts();
+    std::cout << state.Dump() << std::endl;
     pilot.Quit();
     if (pilot.Errors() > 0) throw Failure("the game caught exceptions");
   };

@@ -72,12 +72,21 @@ void Pilot::Frames(int count) {
 
 void Pilot::Wait(double seconds) { Frames(FramesIn(seconds)); }
 
-void Pilot::Until(std::string_view what, const std::function<bool()>& condition, double patience) {
+bool Pilot::Within(double patience, const std::function<bool()>& condition) {
   for (int frame = 0; !condition(); ++frame) {
-    if (engine::Application::IsQuitRequested()) Fail(fmt::format("the game quit while waiting for {}", what));
-    if (frame >= FramesIn(patience)) Fail(fmt::format("gave up waiting for {}", what));
+    if (engine::Application::IsQuitRequested() || frame >= FramesIn(patience)) return false;
     Frames(1);
   }
+  return true;
+}
+
+void Pilot::Until(std::string_view what, const std::function<bool()>& condition, double patience) {
+  if (!Within(patience, condition)) GiveUp(what);
+}
+
+void Pilot::GiveUp(std::string_view what) const {
+  Fail(fmt::format("{} waiting for {}", engine::Application::IsQuitRequested() ? "the game quit while" : "gave up",
+                   what));
 }
 
 void Pilot::UntilScene(std::string_view name) {
@@ -88,15 +97,20 @@ void Pilot::UntilText(std::string_view text) {
   Until(fmt::format("the text \"{}\"", text), [text] { return IsTextVisible(text); });
 }
 
-glm::vec2 Pilot::Reach(std::string_view target) {
+std::optional<glm::vec2> Pilot::Await(std::string_view target, double patience) {
   std::optional<glm::vec2> point;
   int restlessFrames = 0;
-  Until(fmt::format("the target \"{}\"", target), [&] {
+  const bool isThere = Within(patience, [&] {
     const std::optional<glm::vec2> before = std::exchange(point, Locate(target));
     if (!point || !before) return false;
     return glm::distance(*point, *before) < kRestDistance || ++restlessFrames > kMaxRestlessFrames;
   });
-  return *point;
+  return isThere ? point : std::nullopt;
+}
+
+glm::vec2 Pilot::Reach(std::string_view target) {
+  if (const std::optional<glm::vec2> point = Await(target, kPatience)) return *point;
+  GiveUp(fmt::format("the target \"{}\"", target));
 }
 
 void Pilot::Hold(double seconds, std::string_view target) { HoldAt(seconds, Reach(target)); }

@@ -58,6 +58,8 @@ class Pilot {
 
   void Frames(int count);
   void Wait(double seconds);
+  /// Runs frames until the condition holds, for at most `patience` seconds. False if it never did, or the game quit.
+  bool Within(double patience, const std::function<bool()>& condition);
   /// `what` completes "gave up waiting for".
   void Until(std::string_view what, const std::function<bool()>& condition, double patience = kPatience);
   void UntilScene(std::string_view name);
@@ -81,6 +83,8 @@ class Pilot {
   void UseTouch(bool touch) { _pointer = touch ? 0 : engine::kMouse; }
   /// Waits until the target can be hit and has come to rest, and says where.
   glm::vec2 Reach(std::string_view target);
+  /// The same, but none if that takes longer than `patience` seconds.
+  std::optional<glm::vec2> Await(std::string_view target, double patience);
 
   void Type(std::string_view text);
   void Key(engine::Key key);
@@ -98,6 +102,7 @@ class Pilot {
 
   void Launch();
   [[noreturn]] void Fail(std::string_view reason) const;
+  [[noreturn]] void GiveUp(std::string_view what) const;
 
   Options _options;
   std::optional<engine::TemporaryFolder> _temporaryHome;

@@ -8,7 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/overlay.h"
-#include "engine/ui/pick.h"
+#include "engine/ui/pointer/pick.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "pilot/texts.h"

@@ -11,9 +11,11 @@
 namespace sounds {
 namespace {
 
+constexpr double kVorbisQuality = 0.45;  ///< From 0 to 1; the loops are lossless whatever this is.
+
 void WriteSamples(const std::filesystem::path& file, int format, const std::vector<Signal>& channels) {
   SndfileHandle out(file.string(), SFM_WRITE, format, int(channels.size()), kSampleRate);
-  double quality = 0.45;
+  double quality = kVorbisQuality;
   out.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
   std::vector<float> frame(channels.size());
   for (size_t i = 0; i < channels.front().size(); ++i) {

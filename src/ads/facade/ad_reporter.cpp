@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "ads/ads_manager.h"
+#include "ads/facade/ad_attribution.h"
+#include "ads/facade/ad_notices.h"
 #include "ads/facade/ad_router.h"
 #include "ads/facade/ads_state.h"
-#include "ads/facade/log_text.h"
-#include "ads/ui/ads_toast.h"
+#include "ads/log_text.h"
 #include "data/save/data_manager.h"
 #include "engine/core/main_thread.h"
-#include "framework/localisation/sl.h"
 #include "services/analytics/firebase_manager.h"
-#include "services/sdk/attribution_sdk.h"
 #include "services/sdk/reachability_sdk.h"
 #include "services/sdk/sdk.h"
 
@@ -20,35 +19,6 @@ namespace {
 
 using engine::ToLower;
 using enum AdType;
-
-struct Notice {
-  AdEvent event;
-  const char* text;
-  float seconds = 1.5f;
-  void (*show)(std::string, float) = AdsToast::ShowNotice;
-};
-
-constexpr Notice kNotices[] = {
-    {AdEvent::Show, "Time to show ADs... please wait!", 3.5f, AdsToast::ShowLoading},
-    {AdEvent::ShowNoInternet, "Please check your internet connection...!"},
-    {AdEvent::ShowNotAvailable, "Video not ready, please try again...!"},
-    {AdEvent::Close, "Thanks for watching video...!"},
-    {AdEvent::Exception, "Something wrong, please try again...!"},
-};
-
-struct AttributionEvents {
-  AdType type;
-  const char* eligible;
-  const char* displayed;
-};
-
-constexpr AttributionEvents kAttributionEvents[] = {
-    {Inter, "af_inters_ad_eligible", "af_inters_displayed"},
-    {Reward, "af_rewarded_ad_eligible", "af_rewarded_ad_displayed"},
-    {Banner, "af_banner_ad_eligible", "af_banner_ad_displayed"},
-    {AppOpen, "af_appopen_ad_eligible", "af_appopen_ad_displayed"},
-    {Mrec, "af_rectanggle_ad_eligible", "af_rectanggle_ad_displayed"},
-};
 
 bool IsAmong(AdType type, std::initializer_list<AdType> types) { return std::ranges::count(types, type) > 0; }
 
@@ -80,14 +50,14 @@ void React(const AdIdentity& ad, AdEvent event) {
     case AdEvent::ShowFailed:
     case AdEvent::ShowNoInternet:
     case AdEvent::ShowNotAvailable:
-      if (IsAmong(ad.type, {Inter, Reward, InterReward})) AdReporter::ShowNotice(event);
+      if (IsAmong(ad.type, {Inter, Reward, InterReward})) AdNotices::ShowNotice(event);
       break;
     case AdEvent::ShowSuccess:
       CountSuccess(ad);
       break;
     case AdEvent::Close:
       AdsState::Get().DateLastAd();
-      if (IsAmong(ad.type, {Inter, Reward, AppOpen, InterReward, MrecInter})) AdReporter::ShowNotice(event);
+      if (IsAmong(ad.type, {Inter, Reward, AppOpen, InterReward, MrecInter})) AdNotices::ShowNotice(event);
       break;
     default:
       break;
@@ -106,7 +76,7 @@ void HandleStatus(const AdIdentity& ad, AdEvent event) {
   }
   state.OnStateChanged.Raise(ad.type, event, ad.placement, ad.item);
   AdReporter::LogEvent(ad.type, event, AdReporter::ParamsBase(ad));
-  AdReporter::LogAppsFlyer(ad, event);
+  AdAttribution::LogAppsFlyer(ad, event);
 }
 
 }  // namespace
@@ -124,23 +94,6 @@ void AdReporter::LogEvent(AdType type, std::string eventName, std::optional<serv
 
 void AdReporter::LogEvent(AdType type, AdEvent event, std::optional<services::EventParameters> parameters) {
   LogEvent(type, fmt::format("ad_{}_{}", LowerName(type), LowerName(event)), std::move(parameters));
-}
-
-void AdReporter::LogAppsFlyer(const AdIdentity& ad, AdEvent event) {
-  if (event != AdEvent::Show && event != AdEvent::ShowSuccess) return;
-  const engine::Value::Members values{
-      {"placement", ToLower(ad.placement)}, {"item", ToLower(ad.item)}, {"internet", ToLower(InternetStatus())}};
-  auto& sdk = services::Sdk<services::AttributionSdk>();
-  for (const AttributionEvents& names : kAttributionEvents) {
-    if (names.type == ad.type) sdk.SendEvent(event == AdEvent::Show ? names.eligible : names.displayed, values);
-  }
-  if (event == AdEvent::ShowSuccess) sdk.SendEvent("ad_" + LowerName(ad.type), values);
-}
-
-void AdReporter::ShowNotice(AdEvent event) {
-  for (const Notice& notice : kNotices) {
-    if (notice.event == event) notice.show(framework::Sl::GetValue(notice.text), notice.seconds);
-  }
 }
 
 services::EventParameters AdReporter::ParamsBase(const AdIdentity& ad) {

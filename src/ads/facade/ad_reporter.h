@@ -11,7 +11,8 @@ namespace ads {
 /// The unit id of an event that concerns no single unit.
 inline constexpr char kNoUnitId[] = "none";
 
-/// The hub that every status of every ad passes through, on its way to the counters, the player and the analytics.
+/// The hub that every status of every ad passes through, on its way to the counters, the player (`AdNotices`),
+/// analytics and attribution (`AdAttribution`).
 class AdReporter {
  public:
   // These only queue their work for the main thread, so any thread may call them.
@@ -19,11 +20,6 @@ class AdReporter {
   /// Without parameters it sends the standard ones of an unnamed ad.
   static void LogEvent(AdType type, std::string eventName, std::optional<services::EventParameters> parameters = {});
   static void LogEvent(AdType type, AdEvent event, std::optional<services::EventParameters> parameters = {});
-
-  /// Tells attribution of `Show` and `ShowSuccess`.
-  static void LogAppsFlyer(const AdIdentity& ad, AdEvent event);
-  /// Tells the player, if there is a notice for that event.
-  static void ShowNotice(AdEvent event);
 
   /// The standard parameters of an ad's events.
   static services::EventParameters ParamsBase(const AdIdentity& ad);

@@ -1,6 +1,6 @@
 #include "ads/facade/ad_revenue.h"
 
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/sdk/admob_sdk.h"
 #include "ads/sdk/max_sdk.h"
 #include "engine/core/log.h"

@@ -4,7 +4,7 @@
 #include "ads/facade/ad_reporter.h"
 #include "ads/facade/ads_state.h"
 #include "ads/facade/fallback_chains.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/settings/ads_settings.h"
 #include "data/save/game_config.h"

@@ -1,9 +1,9 @@
 #include "ads/facade/app_open_flow.h"
 
+#include "ads/ad_pause.h"
 #include "ads/ads_manager.h"
 #include "ads/facade/ad_gates.h"
-#include "ads/facade/ad_pause.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/ui/ads_toast.h"
 #include "data/save/game_config.h"

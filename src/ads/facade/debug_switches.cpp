@@ -18,6 +18,8 @@ constexpr DebugSwitch Flag(std::string_view name) {
 
 using data::GameConfig;
 
+constexpr glm::ivec2 kTestMrecOffset{0, -32};  ///< Points, 32 down from the top.
+
 constexpr DebugSwitch kSwitches[] = {
     Flag<AdsState::Get, &AdsState::TestForceBackup>("TestForceBackup"),
     Flag<AdsManager::SettingsAds, &AdsSettings::useAdmobTestAdUnitId>("AdUseTest"),
@@ -28,10 +30,7 @@ constexpr DebugSwitch kSwitches[] = {
      [] { return AdsManager::UserData().IsRemovedAds(); }},
     {"TestInterstitial", [](bool) { AdsManager::Instance()->TestInterstitial(); }},
     {"TestVideoReward", [](bool) { AdsManager::Instance()->TestVideoReward(); }},
-    {"TestMrecDefault",
-     [](bool) {
-       AdsManager::ShowMrec(BannerPos::TopCenter, {0, -32});
-     }},
+    {"TestMrecDefault", [](bool) { AdsManager::ShowMrec(BannerPos::TopCenter, kTestMrecOffset); }},
     {"RequestReadPhoneState", [](bool) { Permissions::RequestPermission("android.permission.READ_PHONE_STATE"); }},
 };
 

@@ -34,8 +34,10 @@ class AdsBase : public engine::Component {
  protected:
   /// Sets up the interstitial and then the rewarded video, a moment apart so that their loads do not compete.
   void InitFormatsSoon() {
-    AdPause::CallLater(this, 0.5f, [this] { Inter().Init(); });
-    AdPause::CallLater(this, 1, [this] { Reward().Init(); });
+    constexpr float kInterAfter = 0.5f;  // Seconds.
+    constexpr float kRewardAfter = 1;
+    AdPause::CallLater(this, kInterAfter, [this] { Inter().Init(); });
+    AdPause::CallLater(this, kRewardAfter, [this] { Reward().Init(); });
   }
 };
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ads/ads_manager.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 
 namespace ads {
 namespace {

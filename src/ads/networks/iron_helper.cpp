@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/facade/ads_state.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/settings/ads_settings.h"
 #include "services/analytics/firebase_manager.h"
 

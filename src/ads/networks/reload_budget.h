@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ads/facade/ad_pause.h"
+#include "ads/ad_pause.h"
 
 namespace ads {
 
@@ -17,9 +17,9 @@ struct ReloadBudget {
     ++count;
   }
 
-  int step = 5;  ///< Seconds.
-  int max = 3;
-  int count = 0;
+  int step = 5;   ///< Seconds.
+  int max = 3;    ///< Retries; the adapters take the settings' `autoReLoadMax`.
+  int count = 0;  ///< Used since the last show or, for interstitials and videos, the last ad that loaded.
 };
 
 }  // namespace ads

@@ -23,6 +23,7 @@ struct MaxWaterfall {
   struct Response {
     std::string network;
     int latencyMillis = 0;
+    std::string credentials;  ///< What the network was asked with, as the SDK spells it.
     std::string error;
   };
 

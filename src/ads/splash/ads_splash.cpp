@@ -1,7 +1,7 @@
 #include "ads/splash/ads_splash.h"
 
+#include "ads/ad_pause.h"
 #include "ads/ads_manager.h"
-#include "ads/facade/ad_pause.h"
 #include "ads/sdk/admob_sdk.h"
 #include "data/registry/system_language.h"
 #include "data/save/data_manager.h"
@@ -60,21 +60,24 @@ engine::Routine AdsSplash::DOLoad() {
   FixTimeOut();
 
   const bool hasAds = !AdsManager::IsNotShowAds();
-  if (hasAds && BirthYearScreen::IsDue()) co_await _ads.IELoadMrec(_timeOutLoadAd, _progress);
-  if (hasAds) co_await RealSeconds(kBreath);
+  if (hasAds && BirthYearScreen::IsDue()) {
+    co_await _ads.IELoadMrec(_timeOutLoadAd, _progress);  // Each attempt ends with a breath of its own.
+  } else if (hasAds) {
+    co_await RealSeconds(kBreath);
+  }
   if (_ads.HasMrec()) co_return co_await AskForBirthYear();
 
   if (hasAds && FirstLaunchAds::IsInterstitialDue()) {
     co_await _ads.IELoadInterstitial(_timeOutLoadAd, _progress);
   } else {
-    _progress.SetProcess(0.75f, _timeOutLoadAd / 2);
+    _progress.SetProcess(splash_bar::kInterstitialLoaded, _timeOutLoadAd / 2);
     co_await RealSeconds(_timeOutLoadAd / 2);
   }
   co_await IELoadGameScene();
 }
 
 engine::Routine AdsSplash::StartServices() {
-  _progress.SetProcess(0.25f, _timeOutLoadAd);
+  _progress.SetProcess(splash_bar::kServicesStarted, _timeOutLoadAd);
   _progress.Say("Data manager initialize...");
   AdsManager::Log("Data manager initialize....");
   co_await data::DataManager::DOLoad();
@@ -121,13 +124,13 @@ engine::Routine AdsSplash::IELoadGameScene() {
   _ads.DestroyMrec();
   AdsManager::Log("DOLoadGameScene");
   ShowBirthYear(false);
-  _progress.SetProcess(0.85f, kLastStepsTime);
+  _progress.SetProcess(splash_bar::kNetworksStarted, kLastStepsTime);
   _progress.Say("Ads manager init...");
   FirebaseManager::LogEvent("ad_manganger_init");
   co_await AdsManager::DOInit(/*initBanner=*/false);
   co_await engine::EndOfFrame();
 
-  _progress.SetProcess(0.9f, kLastStepsTime);
+  _progress.SetProcess(splash_bar::kSceneLoaded, kLastStepsTime);
   _progress.Say("Loading game scene...");
   FirebaseManager::LogEvent("load_scene_game");
   const std::string scene = _loadSceneName.empty() ? engine::Scenes::NameAt(_loadSceneIndex) : _loadSceneName;
@@ -140,7 +143,7 @@ engine::Routine AdsSplash::IELoadGameScene() {
   while (load->Progress() < engine::SceneLoad::kHeldProgress) co_await RealSeconds(kPollInterval);
 
   co_await _ads.TryShowInterstitial();
-  _progress.SetProcess(1, kLastStepsTime);
+  _progress.SetProcess(splash_bar::kSceneActive, kLastStepsTime);
   _progress.Say("Active game scene...");
   load->SetAllowActivation(true);
   AdsManager::PauseApp(false);

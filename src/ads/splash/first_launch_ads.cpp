@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/facade/ads_state.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/admob_interstitial.h"
 #include "ads/networks/admob/admob_mrec.h"
 #include "ads/settings/ads_settings.h"
@@ -53,7 +53,7 @@ engine::Routine FirstLaunchAds::IELoadMrec(float timeOut, SplashProgress progres
   AdUnitId::List& ids = AdsManager::SettingsAds().AdmobUnits().mrecOpenIds;
   const std::string first = PreferRemote(ids, AdsManager::GameConfig().adMrecOpenUnitId);
   AdsManager::LogWarning("Mrec is start loading timeOut: {:.1f} --> {}", timeOut, first);
-  progress.SetProcess(0.5f, timeOut);
+  progress.SetProcess(splash_bar::kRectangleLoaded, timeOut);
   AdsState::Get().IsShowBannerRectangleRequest = false;
   _mrecAd->InitAd(ids);
   return TryThrice("Mrec", "resource", timeOut, progress,
@@ -64,7 +64,7 @@ engine::Routine FirstLaunchAds::IELoadInterstitial(float timeOut, SplashProgress
   AdUnitId::List& ids = AdsManager::SettingsAds().AdmobUnits().interOpenIds;
   const std::string first = PreferRemote(ids, AdsManager::GameConfig().adInterOpenUnitId);
   AdsManager::LogWarning("Interstitial start loading with timeOut: {:.1f} --> {}", timeOut, first);
-  progress.SetProcess(0.75f, timeOut);
+  progress.SetProcess(splash_bar::kInterstitialLoaded, timeOut);
   return TryThrice("Interstitial", "open world", timeOut, progress, [this, ids](UnitLoad load, size_t index) {
     if (!ids.empty()) load.adUnitId = ids[index % ids.size()];
     return _interAd->LoadAd(std::move(load));

@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/settings/ads_settings.h"
-#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/layout/aspect_ratio_fitter.h"
 
 namespace ads {
 

@@ -19,7 +19,7 @@ class AdsBannerObj : public engine::Component {
 
  private:
   engine::Ref<engine::RectTransform> _parent;
-  float _defaultScreenWidth = 480;
+  float _defaultScreenWidth = 480;   ///< Canvas units; the log gives the banner's scale against it.
   float _defaultAspectRatio = 6.8f;  ///< The banner's width over its height.
   glm::vec2 _parentSizeDelta{0};     ///< The parent's size when it was last measured.
   bool _isDebug = false;

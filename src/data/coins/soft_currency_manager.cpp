@@ -4,8 +4,8 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/singleton.h"
 #include "framework/panels/message_box.h"
-#include "framework/utilities/particle_lock_at.h"
 #include "framework/widgets/dynamic_text.h"
+#include "framework/widgets/particle_lock_at.h"
 
 namespace data {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "data/registry/app.h"
+#include <algorithm>
+
+#include "data/player/player_data.h"
 #include "engine/core/math.h"
 #include "framework/localisation/sl.h"
 
@@ -11,44 +13,43 @@ namespace {
 
 using framework::Sl;
 
-/// "Make" "3" "flips".
-std::string Counted(const std::string& task, int amount, std::string_view unitKey) {
-  return fmt::format("{} {} {}", task, amount, Sl::GetValue(unitKey, amount));
-}
+/// How a goal of each type is put into words: its task, then the amount with the unit that fits it, then the condition;
+/// or, without a unit, the task's text with the amount in place of its "{0}".
+struct Wording {
+  GoalType type;
+  std::string_view task;
+  bool namesBodyPart;  ///< The bones to break, after the task: "bones", or those of the goal's body part.
+  std::string_view unit;
+  std::string_view condition;
+};
 
+constexpr Wording kWordings[] = {
+    {GoalType::Score, "GoalScore", false, "NPoints", ""},
+    {GoalType::Bones, "GoalBreak", true, "NTimes", ""},
+    {GoalType::Flips, "GoalMake", false, "NFlips", ""},
+    {GoalType::Air, "GoalAir", false, "NSeconds", ""},
+    {GoalType::VehicleParts, "GoalBreak", false, "NVehicleParts", ""},
+    {GoalType::ScoreWithoutVehicle, "GoalScore", false, "NPoints", "GoalWithoutVehicle"},
+    {GoalType::Velocity, "GoalVelocity", false, "", ""},
+    {GoalType::TNT, "GoalTNT", false, "", ""},
+    {GoalType::Arrows, "GoalArrows", false, "NTimes", ""},
+    {GoalType::Saws, "GoalSaws", false, "NTimes", ""},
+    {GoalType::ScoreAlive, "GoalScore", false, "NPoints", "GoalAlive"},
+    {GoalType::Meters, "GoalMeters", false, "NMeters", ""},
+};
+
+/// "Break" "head" "3" "times", "Score" "2000" "points" "without vehicle".
 std::string Task(GoalType type, int amount, const std::string& bodyPart) {
-  switch (type) {
-    case GoalType::Score:
-      return Counted(Sl::GetValue("GoalScore"), amount, "NPoints");
-    case GoalType::Bones: {
-      const std::string bones = Sl::GetValue(bodyPart.empty() ? "GoalBones" : "GoalBreak" + bodyPart);
-      return Counted(Sl::GetValue("GoalBreak") + " " + bones, amount, "NTimes");
-    }
-    case GoalType::Flips:
-      return Counted(Sl::GetValue("GoalMake"), amount, "NFlips");
-    case GoalType::Air:
-      return Counted(Sl::GetValue("GoalAir"), amount, "NSeconds");
-    case GoalType::VehicleParts:
-      return Counted(Sl::GetValue("GoalBreak"), amount, "NVehicleParts");
-    case GoalType::ScoreWithoutVehicle:
-      return Task(GoalType::Score, amount, {}) + " " + Sl::GetValue("GoalWithoutVehicle");
-    case GoalType::Velocity:
-      return Sl::Format("GoalVelocity", amount);
-    case GoalType::TNT:
-      return Sl::Format("GoalTNT", amount);
-    case GoalType::Arrows:
-      return Counted(Sl::GetValue("GoalArrows"), amount, "NTimes");
-    case GoalType::Saws:
-      return Counted(Sl::GetValue("GoalSaws"), amount, "NTimes");
-    case GoalType::ScoreAlive:
-      return Task(GoalType::Score, amount, {}) + " " + Sl::GetValue("GoalAlive");
-    case GoalType::Meters:
-      return Counted(Sl::GetValue("GoalMeters"), amount, "NMeters");
-  }
-  return {};
+  const Wording& wording = *std::ranges::find(kWordings, type, &Wording::type);
+  if (wording.unit.empty()) return Sl::Format(wording.task, amount);
+  std::string text = Sl::GetValue(wording.task);
+  if (wording.namesBodyPart) text += " " + Sl::GetValue(bodyPart.empty() ? "GoalBones" : "GoalBreak" + bodyPart);
+  text += fmt::format(" {} {}", amount, Sl::GetValue(wording.unit, amount));
+  if (!wording.condition.empty()) text += " " + Sl::GetValue(wording.condition);
+  return text;
 }
 
-int Progress() { return engine::RoundToInt(App::UserData().GoalValue.Value()); }
+int Progress() { return engine::RoundToInt(PlayerData::Current().GoalValue.Value()); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "data/prefs/scrambling.h"
 #include "engine/core/names.h"
+#include "engine/core/slot.h"
 #include "engine/storage/preferences.h"
 
 namespace data {
@@ -16,6 +17,8 @@ PlayerPrefInt LevelRecord(std::string_view levelName) { return {std::string(leve
 PlayerPrefInt Statistic(StatisticsName name) { return {"Statistics: " + engine::EnumName(name), false, 0}; }
 
 }  // namespace
+
+PlayerData& PlayerData::Current() { return engine::Slot<PlayerData>(); }
 
 bool PlayerData::GetItemBuyStatus(std::string_view itemName) { return BoughtFlag(itemName).Value(); }
 

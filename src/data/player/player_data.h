@@ -12,9 +12,13 @@ inline constexpr std::string_view kManualModeItem = "Manual Mode";
 inline constexpr std::string_view kLevelEditorItem = "Level Editor";
 inline constexpr std::string_view kNoItem = "None";
 
-/// The player's progress and settings. The run's one instance is `App::UserData()`.
+/// The player's progress and settings. The run's one instance is `App::UserData()`, which has the registry set up
+/// first.
 class PlayerData {
  public:
+  /// The instance, for what lies below the registry. It reads the store when it is first asked for.
+  static PlayerData& Current();
+
   PlayerPrefInt Coins{"Coins", kScrambled, 100};
   PlayerPrefInt GoalIndex{"GoalIndex", kScrambled, 0};
   PlayerPrefFloat GoalValue{"GoalValue", kScrambled, 0};  ///< Runs ahead of the store during a ride.

@@ -44,7 +44,7 @@ struct Registry {
     engine::Preferences::Flush();
   }
 
-  PlayerData userData;
+  PlayerData& userData = PlayerData::Current();  ///< First, for the set-up reads it.
   std::vector<CatalogueItem> levels = LoadCatalogue("Levels");
   PriceList props{"Props"};
   PriceList vehicles{"Vehicles"};
@@ -120,11 +120,11 @@ void App::SetCurrentLevelName(std::string name) { State().currentLevelName.SetAn
 
 engine::Color App::BackGroundColor() { return State().backGround.Read(UserData().BackGroundColor.Value()); }
 void App::SetBackGroundColor(engine::Color color) { State().backGround.Set(color); }
-ColorChangedEvent& App::OnBackGroundColorChanged() { return State().backGround.OnChanged; }
+ColorChangedDelegate& App::OnBackGroundColorChanged() { return State().backGround.OnChanged; }
 
 engine::Color App::GroundColor() { return State().ground.Read(UserData().GroundColor.Value()); }
 void App::SetGroundColor(engine::Color color) { State().ground.Set(color); }
-ColorChangedEvent& App::OnGroundColorChanged() { return State().ground.OnChanged; }
+ColorChangedDelegate& App::OnGroundColorChanged() { return State().ground.OnChanged; }
 
 void App::SetLevelColors(engine::Camera* camera, engine::Node* level) {
   if (camera) camera->SetBackgroundColor(BackGroundColor());

@@ -64,11 +64,11 @@ class App {
   /// Every read of a current colour raises its event, as does every write.
   static engine::Color BackGroundColor();
   static void SetBackGroundColor(engine::Color color);
-  static ColorChangedEvent& OnBackGroundColorChanged();
+  static ColorChangedDelegate& OnBackGroundColorChanged();
   static const Palette::Colors& BackGroundColors() { return Palette::kBackGround; }
   static engine::Color GroundColor();
   static void SetGroundColor(engine::Color color);
-  static ColorChangedEvent& OnGroundColorChanged();
+  static ColorChangedDelegate& OnGroundColorChanged();
   static const Palette::Colors& GroundColors() { return Palette::kGround; }
 
   /// Paints the camera's background and, given a level, the scene's "Floor", the level's ground and the dust.

@@ -7,7 +7,7 @@
 
 namespace data {
 
-using ColorChangedEvent = engine::Event<engine::Color>;
+using ColorChangedDelegate = engine::Event<engine::Color>;
 
 /// The colours that the player can choose from for one thing, and the one in use.
 class Palette {
@@ -27,7 +27,7 @@ class Palette {
   engine::Color Read(int storedIndex);
   void Set(engine::Color color);
 
-  ColorChangedEvent OnChanged;
+  ColorChangedDelegate OnChanged;
 
  private:
   const Colors& _colors;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "data/catalogues/reports.h"
-#include "data/catalogues/saturated_sum.h"
+#include "data/core/reports.h"
+#include "data/core/saturated_sum.h"
+#include "data/items/live_copy.h"
 #include "data/save/catalogues.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -20,21 +21,14 @@ constexpr float kMostRewardFactor = 5;
 constexpr int kUnlockSoftCurrency = 100000;
 constexpr int kUnlockHardCurrency = 1000;
 
+/// The live records. The live catalogues are kept by kind (see `Live`), so that vehicles find their parts without us.
 struct LiveData {
   std::optional<GameData> records;
-  std::optional<Catalogues> catalogues;
   bool isLoaded = false;
   DataManager::LoadedDelegate onLoaded;
 };
 
-LiveData& Live() { return engine::Slot<LiveData>(); }
-
-template <class Catalogue>
-Catalogue* LiveCatalogue(std::optional<Catalogue> Catalogues::*member) {
-  if (!Live().catalogues) return nullptr;
-  std::optional<Catalogue>& catalogue = *Live().catalogues.*member;
-  return catalogue ? &*catalogue : nullptr;
-}
+LiveData& State() { return engine::Slot<LiveData>(); }
 
 }  // namespace
 
@@ -42,15 +36,15 @@ DataManager::DataManager() : _catalogues(std::make_unique<ConfiguredCatalogues>(
 DataManager::~DataManager() = default;
 
 engine::Ref<DataManager>& DataManager::Instance() { return engine::Singleton<DataManager>(); }
-GameData* DataManager::GameData() { return Live().records ? &*Live().records : nullptr; }
+GameData* DataManager::GameData() { return State().records ? &*State().records : nullptr; }
 GameConfig* DataManager::GameConfig() { return GameData() ? GameData()->gameConfig.get() : nullptr; }
 UserData* DataManager::UserData() { return GameData() ? GameData()->userData.get() : nullptr; }
-StageDatas* DataManager::StageDatas() { return LiveCatalogue(&Catalogues::stages); }
-VehicleDatas* DataManager::VehicleDatas() { return LiveCatalogue(&Catalogues::vehicles); }
-WheelDatas* DataManager::WheelDatas() { return LiveCatalogue(&Catalogues::wheels); }
-PaintDatas* DataManager::PaintDatas() { return LiveCatalogue(&Catalogues::paints); }
-bool DataManager::IsLoaded() { return Live().isLoaded; }
-DataManager::LoadedDelegate& DataManager::OnLoaded() { return Live().onLoaded; }
+StageDatas* DataManager::StageDatas() { return Live<data::StageDatas>(); }
+VehicleDatas* DataManager::VehicleDatas() { return Live<data::VehicleDatas>(); }
+WheelDatas* DataManager::WheelDatas() { return Live<data::WheelDatas>(); }
+PaintDatas* DataManager::PaintDatas() { return Live<data::PaintDatas>(); }
+bool DataManager::IsLoaded() { return State().isLoaded; }
+DataManager::LoadedDelegate& DataManager::OnLoaded() { return State().onLoaded; }
 int DataManager::BundleVersion() { return Instance() ? Instance()->_bundleVersion : 0; }
 
 void DataManager::Describe(engine::Fields& fields) {
@@ -99,19 +93,19 @@ engine::Routine DataManager::Load() {
     ReadRecords();
   }
   StampVersion();
-  Live().isLoaded = true;
+  State().isLoaded = true;
   NotifyLoaded();
   co_await engine::NextFrame();
 }
 
 void DataManager::ReadRecords() {
   const std::optional<data::GameData> saved = DataManagerBase::Load<data::GameData>();
-  data::GameData& records = Live().records.emplace(saved.value_or(_gameData.Clone()));
+  data::GameData& records = State().records.emplace(saved.value_or(_gameData.Clone()));
   if (!records.gameConfig) records.gameConfig = _gameData.gameConfig;
   records.gameConfig->RepairNumbers();
   if (!records.userData) records.userData = _gameData.userData;
-  Live().catalogues.emplace(*_catalogues);
-  if (saved) Live().catalogues->Restore(records);
+  _catalogues->CopyToLive();
+  if (saved) LiveCatalogues::Restore(records);
   UserData()->SetSession(SaturatedSum(UserData()->Session(), 1));
 }
 
@@ -131,7 +125,7 @@ void DataManager::NotifyLoaded() {
 void DataManager::Save() {
   if (!Instance()) return engine::LogError("DataManager NULL");
   if (!IsLoaded()) return engine::LogError("DataManager IsLoaded: False");
-  Live().catalogues->Store(*GameData());
+  LiveCatalogues::Store(*GameData());
   DataManagerBase::Save(*GameData());
 }
 
@@ -163,16 +157,15 @@ void DataManager::UpdateInfo() {
 
 void DataManager::ForceLevelVarial(std::string_view varial) {
   if (!IsLoaded()) return;
-  Catalogues& live = *Live().catalogues;
   if (Instance()) {
-    if (const auto& stages = Instance()->_catalogues->StagesOf(varial)) live.stages.emplace(*stages);
+    if (const auto& stages = Instance()->_catalogues->StagesOf(varial)) LiveCopy<data::StageDatas>().emplace(*stages);
   }
-  live.RestoreStages(*GameData());
+  LiveCatalogues::RestoreStages(*GameData());
 }
 
 void DataManager::UnlockAll() {
   if (IsLoaded()) {
-    Live().catalogues->UnlockAll();
+    LiveCatalogues::UnlockAll();
     UserData()->SetTotalSoftCurrency(SaturatedSum(UserData()->TotalSoftCurrency(), kUnlockSoftCurrency));
     UserData()->SetTotalHardCurrency(SaturatedSum(UserData()->TotalHardCurrency(), kUnlockHardCurrency));
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/catalogues/plain_names.h"
+#include "data/core/plain_names.h"
 #include "framework/nrbf/members.h"
 
 namespace data {
@@ -30,6 +30,8 @@ void SetIfPositive(Number& stored, Number value) {
 
 }  // namespace
 
+// The second number is what a stored value out of range is repaired to. It is not always the default: a reward of zero
+// or less comes back as 10 or 100 coins, not as 50 or 500, and a negative most revivals as none.
 int GameConfigBase::AdShowFromLevel() { return NotNegative(_adShowFromLevel, 0); }
 int GameConfigBase::RewardLevel() { return Positive(_rewardLevel, 10); }
 int GameConfigBase::RewardByAd() { return Positive(_rewardByAd, 100); }

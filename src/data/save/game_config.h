@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/catalogues/currency_type.h"
+#include "data/items/currency_type.h"
 #include "framework/nrbf/stored_class.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "data/catalogues/stage_data.h"
-#include "data/catalogues/vehicle_data.h"
 #include "data/save/game_config.h"
 #include "data/save/user_data.h"
+#include "data/stages/stage_data.h"
+#include "data/vehicles/vehicle_data.h"
 
 namespace data {
 

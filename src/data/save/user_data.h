@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/catalogues/level_data.h"
 #include "data/save/user_data_base.h"
+#include "data/stages/level_data.h"
 
 namespace data {
 

@@ -1,7 +1,7 @@
 #include "data/save/user_data_base.h"
 
-#include "data/catalogues/reports.h"
-#include "data/catalogues/saturated_sum.h"
+#include "data/core/reports.h"
+#include "data/core/saturated_sum.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"

@@ -11,6 +11,7 @@ using engine::Input;
 
 constexpr float kPinchZoomPerScreen = 20;  ///< For fingers that close by the screen's height.
 constexpr float kGlideEnd = 0.001f;        ///< The squared step at which a glide stops.
+constexpr float kFarZoomSpeedUp = 2;       ///< Without linear zoom, it is this much faster, plus one, at the far end.
 
 }  // namespace
 
@@ -70,7 +71,7 @@ bool CameraScrollAndZoom::PointerInZone() const {
 void CameraScrollAndZoom::Zoom(float amount) {
   const float zoom = GetZoom();
   if (!IsLinearZoomSpeed && MinZoom != MaxZoom) {
-    amount *= 1 + 2 * engine::Clamp01((zoom + amount - MinZoom) / (MaxZoom - MinZoom));
+    amount *= 1 + kFarZoomSpeedUp * engine::Clamp01((zoom + amount - MinZoom) / (MaxZoom - MinZoom));
   }
   SetZoom(std::clamp(zoom + amount, MinZoom, MaxZoom));
   if (IsZoomToCursor) _isMoving = true;

@@ -56,6 +56,7 @@ class Tween : public Object {
   bool HasEnded() const { return !_target.IsAlive() || !_owner.IsAlive() || !Lifetime(this).IsAlive(); }
   void Advance(float seconds);
   void Begin();
+  /// `runs` counts those that have passed, with a fraction: 2.5 is halfway through the third.
   void ApplyAt(double runs) const;
 
   Lifetime _target;

@@ -13,6 +13,11 @@ namespace {
 
 using Points = Shape::Points;
 
+// A curve is cut into this many pieces per square root of its control polygon's length, within these bounds.
+constexpr float kCurvePiecesPerRootUnit = 4;
+constexpr int kFewestCurvePieces = 6;
+constexpr int kMostCurvePieces = 64;
+
 class Words {
  public:
   explicit Words(std::string_view text) : _words(Split(text, ' ')) { std::erase(_words, ""); }
@@ -43,7 +48,7 @@ class Words {
 void AddCurve(Points& points, glm::vec2 first, glm::vec2 second, glm::vec2 end) {
   const glm::vec2 start = points.back();
   const float length = glm::distance(start, first) + glm::distance(first, second) + glm::distance(second, end);
-  const int pieces = std::clamp(int(std::sqrt(length) * 4), 6, 64);
+  const int pieces = std::clamp(int(std::sqrt(length) * kCurvePiecesPerRootUnit), kFewestCurvePieces, kMostCurvePieces);
   for (int piece = 1; piece <= pieces; ++piece) {
     const float t = float(piece) / float(pieces);
     const float s = 1 - t;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/device/audio_device.h"
 #include "engine/core/math.h"
 #include "engine/core/slot.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/assets/resources.h"
-#include "engine/audio/sound_reader.h"
+#include "engine/audio/device/sound_reader.h"
 #include "engine/core/slot.h"
 
 namespace engine {

@@ -59,7 +59,11 @@ Points Tidied(const Points& corners, float tolerance) {
 }
 
 void AddArc(Points& points, glm::vec2 center, float radius, float from, float sweep) {
-  const float piecesPerTurn = std::clamp(std::sqrt(std::abs(radius)) * 36, 16.f, 160.f);
+  // A whole turn is cut into this many pieces per square root of the radius, within these bounds.
+  constexpr float kPiecesPerRootUnit = 36;
+  constexpr float kFewestPieces = 16;
+  constexpr float kMostPieces = 160;
+  const float piecesPerTurn = std::clamp(std::sqrt(std::abs(radius)) * kPiecesPerRootUnit, kFewestPieces, kMostPieces);
   const int pieces = std::max(1, int(std::ceil(std::abs(sweep) / 360 * piecesPerTurn)));
   for (int piece = 0; piece <= pieces; ++piece) {
     points.push_back(center + Direction(from + sweep * float(piece) / float(pieces)) * radius);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ constexpr int kMaxDepth = 100;
 
 Value FromJson(const Json& json) {
   if (json.is_boolean()) return json.get<bool>();
+  // A whole number beyond the signed range would wrap round to a negative one.
+  if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX)) return json.get<double>();
   if (json.is_number_integer()) return json.get<int64_t>();
   if (json.is_number()) return json.get<double>();
   if (json.is_string()) return json.get<std::string>();

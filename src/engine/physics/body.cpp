@@ -5,15 +5,17 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/world.h"
 
+// A body as a component, and what the world does with it around each step. What game code asks of it and does to
+// it is in body_motion.cpp.
 namespace engine {
 namespace {
 
 constexpr float kLeastMass = 1e-3f;
 constexpr float kMostMass = 1e7f;
 constexpr float kLeastGyration = 0.01f;  ///< Squared radius of gyration of a body that is little more than a point.
-
-bool IsInstant(ForceMode mode) { return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange; }
-bool IgnoresMass(ForceMode mode) { return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange; }
+constexpr float kMostGravityScale = 100;
+/// The share of the centre's squared distance from the origin that rounding may take off the inertia.
+constexpr float kInertiaRounding = 1e-4f;
 
 void Halt(b2Body& body) {
   body.SetLinearVelocity(b2Vec2_zero);
@@ -33,23 +35,6 @@ b2MassData MeasureSolids(const b2Body& body) {
   total.center *= 1 / total.mass;
   total.I -= total.mass * total.center.LengthSquared();
   return total;
-}
-
-glm::vec2 NearestPoint(const b2Body& body, glm::vec2 point) {
-  glm::vec2 nearest = FromSolver(body.GetWorldCenter());
-  const b2Vec2 target = ToSolver(point);
-  b2DistanceInput input{.transformA = body.GetTransform(), .useRadii = true};
-  input.transformB.SetIdentity();
-  input.proxyB.Set(&target, 1, 0);
-  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-    if (fixture->IsSensor()) continue;
-    input.proxyA.Set(fixture->GetShape(), 0);
-    b2SimplexCache cache{};
-    b2DistanceOutput output;
-    b2Distance(&output, &cache, &input);
-    if (output.distance < glm::distance(nearest, point)) nearest = FromSolver(output.pointA);
-  }
-  return nearest;
 }
 
 }  // namespace
@@ -72,7 +57,7 @@ void Body::OnEnable() {
   definition.type = _isKinematic ? b2_kinematicBody : b2_dynamicBody;
   definition.linearDamping = Bounded(_drag, 0);
   definition.angularDamping = Bounded(_angularDrag, 0);
-  definition.gravityScale = Bounded(_gravityScale, -100, 100);
+  definition.gravityScale = Bounded(_gravityScale, -kMostGravityScale, kMostGravityScale);
   definition.fixedRotation = _freezeRotation;
   definition.bullet = _isBullet;
   definition.awake = !_startsAsleep;
@@ -125,64 +110,6 @@ void Body::Freeze() {
 
 bool Body::IsSleeping() const { return !_solverBody || !_solverBody->IsAwake(); }
 
-glm::vec2 Body::Position() { return Synced() ? _current.position : GetNode().Position2(); }
-
-float Body::Angle() { return Synced() ? _current.angle : GetNode().Angle(); }
-
-void Body::SetPosition(glm::vec2 position) {
-  if (!IsUsablePoint(position) || !Synced()) return;
-  _solverBody->SetTransform(ToSolver(position), _solverBody->GetAngle());
-  _current.position = position;
-}
-
-void Body::MovePosition(glm::vec2 position) {
-  if (IsUsablePoint(position)) _targetPosition = position;
-}
-
-void Body::MoveRotation(float degrees) {
-  if (IsUsable(degrees)) _targetAngle = degrees;
-}
-
-glm::vec2 Body::Velocity() const { return _solverBody ? FromSolver(_solverBody->GetLinearVelocity()) : glm::vec2(0); }
-
-void Body::SetVelocity(glm::vec2 velocity) {
-  if (IsUsable(velocity) && Synced()) _solverBody->SetLinearVelocity(ToSolver(velocity));
-}
-
-float Body::AngularVelocity() const { return _solverBody ? _solverBody->GetAngularVelocity() : 0; }
-
-void Body::SetAngularVelocity(float velocity) {
-  if (IsUsable(velocity) && Synced()) _solverBody->SetAngularVelocity(velocity);
-}
-
-void Body::AddForce(glm::vec2 force, ForceMode mode) {
-  if (Synced()) AddForceAtPosition(force, FromSolver(_solverBody->GetWorldCenter()), mode);
-}
-
-void Body::AddRelativeForce(glm::vec2 force, ForceMode mode) { AddForce(Rotate(force, Angle()), mode); }
-
-void Body::AddForceAtPosition(glm::vec2 force, glm::vec2 position, ForceMode mode) {
-  if (force == glm::vec2(0) || !IsUsable(force) || !IsUsablePoint(position) || !Synced()) return;
-  const b2Vec2 amount = ToSolver(IgnoresMass(mode) ? force * _solverBody->GetMass() : force);
-  IsInstant(mode) ? _solverBody->ApplyLinearImpulse(amount, ToSolver(position), true)
-                  : _solverBody->ApplyForce(amount, ToSolver(position), true);
-}
-
-void Body::AddTorque(float torque, ForceMode mode) {
-  if (!IsUsable(torque) || !Synced()) return;
-  const float inertia =
-      _solverBody->GetInertia() - _solverBody->GetMass() * _solverBody->GetLocalCenter().LengthSquared();
-  const float amount = IgnoresMass(mode) ? torque * inertia : torque;
-  IsInstant(mode) ? _solverBody->ApplyAngularImpulse(amount, true) : _solverBody->ApplyTorque(amount, true);
-}
-
-void Body::AddExplosionForce(float force, glm::vec2 center, float radius, float upwards, ForceMode mode) {
-  if (!IsUsablePoint(center) || !Synced()) return;
-  const glm::vec2 point = NearestPoint(*_solverBody, center);
-  const float share = radius > 0 ? Clamp01(1 - glm::distance(point, center) / radius) : 1;
-  AddForceAtPosition(Normalized(point - center + glm::vec2(0, upwards)) * force * share, point, mode);
-}
-
 b2Body* Body::Synced() {
   World().Sync();
   return _solverBody;
@@ -212,7 +139,11 @@ void Body::FollowNode() {
 }
 
 void Body::ApplyMass() {
-  if (!std::exchange(_isMassStale, false) || !_solverBody || _isKinematic) return;
+  if (!std::exchange(_isMassStale, false) || !_solverBody) return;
+  if (_isKinematic) {
+    MeasureExtents();
+    return;
+  }
   const b2MassData solids = MeasureSolids(*_solverBody);
   const glm::vec2 given = _centerOfMass.value_or(glm::vec2(0)) * GetNode().Scale();
   b2MassData data{Bounded(_mass, kLeastMass, kMostMass),
@@ -220,9 +151,49 @@ void Body::ApplyMass() {
   // The solver takes the inertia about the origin and subtracts the centre's share again: what is left must outweigh
   // the rounding.
   const float offset = data.center.LengthSquared();
-  const float gyration = Bounded(solids.I / solids.mass * _inertiaScale, kLeastGyration + offset * 1e-4f);
+  const float gyration = Bounded(solids.I / solids.mass * _inertiaScale, kLeastGyration + offset * kInertiaRounding);
   data.I = data.mass * (gyration + offset);
   _solverBody->SetMassData(&data);
+  MeasureExtents();
+}
+
+void Body::MeasureExtents() {
+  _extents.clear();
+  const b2Vec2 center = _solverBody->GetLocalCenter();
+  for (const b2Fixture* fixture = _solverBody->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    const b2Shape& shape = *fixture->GetShape();
+    Extent& extent = _extents.emplace_back();
+    if (shape.GetType() == b2Shape::e_circle) {
+      const auto& circle = static_cast<const b2CircleShape&>(shape);
+      extent = {circle.m_radius, (circle.m_p - center).Length() + circle.m_radius};
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+      const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+      extent.halfWidth = kMaxCoordinate;  // The circle within, about the centroid.
+      for (int i = 0; i < polygon.m_count; ++i) {
+        extent.halfWidth =
+            std::min(extent.halfWidth, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
+        extent.radius = std::max(extent.radius, (polygon.m_vertices[i] - center).Length());
+      }
+      extent.halfWidth += polygon.m_radius;
+      extent.radius += polygon.m_radius;
+    } else {
+      extent = {0, kMaxCoordinate};
+    }
+  }
+  _halfWidth = _extents.empty() ? kMaxCoordinate : std::ranges::min(_extents, {}, &Extent::halfWidth).halfWidth;
+  _radius = _extents.empty() ? 0 : std::ranges::max(_extents, {}, &Extent::radius).radius;
+}
+
+bool Body::OutrunsItsWidth(float seconds) const {
+  const float travel = _solverBody->GetLinearVelocity().Length() * seconds;
+  const float turn = std::abs(_solverBody->GetAngularVelocity()) * seconds;
+  return std::ranges::any_of(_extents,
+                             [&](const Extent& extent) { return travel + turn * extent.radius > extent.halfWidth; });
+}
+
+float Body::Reach(float seconds) const {
+  return (_solverBody->GetLinearVelocity().Length() + std::abs(_solverBody->GetAngularVelocity()) * _radius) * seconds;
 }
 
 void Body::BeforeStep() {

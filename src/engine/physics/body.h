@@ -84,13 +84,30 @@ class Body : public Component {
   void AfterStep();
   /// Puts the node that far from the previous pose to the current one.
   void Show(float fraction);
+  /// Whether in `seconds` at its present speeds a solid shape of it travels further than half its own width. Short of
+  /// that the solver still sees it overlap whatever it hits, and continuous collision need not watch it.
+  bool OutrunsItsWidth(float seconds) const;
+  /// How far its farthest point may travel in `seconds`.
+  float Reach(float seconds) const;
+  /// Half the width of its narrowest solid shape.
+  float HalfWidth() const { return _halfWidth; }
+
+  /// Of one solid shape, in the body's frame.
+  struct Extent {
+    float halfWidth = 0;  ///< 0 for a segment, which any move may carry through a wall.
+    float radius = 0;     ///< Of its farthest point from the body's centre of mass.
+  };
+  void MeasureExtents();
 
   float _mass = 1;
-  float _inertiaScale = 1;  ///< Above 1 it turns more sluggishly, which steadies chains of joints.
-  float _drag = 0;          ///< Per second.
-  float _angularDrag = 0.05f;
+  float _inertiaScale = 1;     ///< Above 1 it turns more sluggishly, which steadies chains of joints.
+  float _drag = 0;             ///< Per second.
+  float _angularDrag = 0.05f;  ///< Per second, as the drag is.
   float _gravityScale = 1;
   std::optional<glm::vec2> _centerOfMass;
+  std::vector<Extent> _extents;
+  float _halfWidth = 0;
+  float _radius = 0;
   bool _isKinematic = false;
   bool _freezeRotation = false;
   bool _isBullet = false;      ///< Cannot pass through other moving bodies either.

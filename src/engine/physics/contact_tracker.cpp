@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr float kInsideDepth = 0.06f;  ///< Deeper than resting on something.
+constexpr float kInsideDepth = 0.06f;  ///< Units; deeper than resting on something.
 constexpr int kLongestSkip = 12;       ///< In steps.
 constexpr float kGrazingSine = 0.35f;  ///< Of the steepest angle at which a body still only grazes a surface.
 

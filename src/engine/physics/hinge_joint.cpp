@@ -8,6 +8,8 @@ namespace {
 /// A spring is the solver's motor, aimed at closing the angle at this rate per second with no more than the spring's
 /// torque. Unlike a torque applied from outside, that is stable at any stiffness and never overshoots.
 constexpr float kSpringRate = 10;
+/// A free-spinning motor lets go once the joint turns this many times as fast as the motor drives it.
+constexpr float kOutrunRatio = 1.01f;
 
 b2RevoluteJoint* AsHinge(b2Joint* joint) { return static_cast<b2RevoluteJoint*>(joint); }
 
@@ -41,12 +43,7 @@ float HingeJoint::Angle() const {
 }
 
 b2Joint* HingeJoint::Create(const Frame& frame) {
-  b2RevoluteJointDef definition;
-  definition.bodyA = frame.bodyA;
-  definition.bodyB = frame.bodyB;
-  definition.localAnchorA = ToSolver(frame.anchorA);
-  definition.localAnchorB = ToSolver(frame.anchorB);
-  definition.referenceAngle = frame.restAngle;
+  auto definition = frame.Define<b2RevoluteJointDef>();
   if (_limits) {
     definition.enableLimit = true;
     definition.lowerAngle = Radians(std::min(_limits->x, _limits->y));
@@ -66,7 +63,7 @@ void HingeJoint::BeforeSubStep() {
   float torque = _friction;
   if (_useMotor) {
     speed = Radians(_motor.targetVelocity);
-    const bool isOutrun = _motor.freeSpin && hinge->GetJointSpeed() * speed > speed * speed * 1.01f;
+    const bool isOutrun = _motor.freeSpin && hinge->GetJointSpeed() * speed > speed * speed * kOutrunRatio;
     torque = isOutrun ? 0 : _motor.force;
   } else if (_useSpring) {
     if (!hinge->GetBodyB()->IsAwake()) return;

@@ -106,12 +106,7 @@ void Joint::FinishBreaking() {
 }
 
 b2Joint* FixedJoint::Create(const Frame& frame) {
-  b2WeldJointDef definition;
-  definition.bodyA = frame.bodyA;
-  definition.bodyB = frame.bodyB;
-  definition.localAnchorA = ToSolver(frame.anchorA);
-  definition.localAnchorB = ToSolver(frame.anchorB);
-  definition.referenceAngle = frame.restAngle;
+  const auto definition = frame.Define<b2WeldJointDef>();
   return World().Solver().CreateJoint(&definition);
 }
 

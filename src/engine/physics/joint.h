@@ -39,6 +39,18 @@ class Joint : public Component {
     glm::vec2 anchorA;
     glm::vec2 anchorB;
     float restAngle;  ///< Of B against A, in radians, within half a turn of their present one.
+
+    /// The solver's definition of a joint of that type that ties the two at their anchors and rest angle.
+    template <class Definition>
+    Definition Define() const {
+      Definition definition;
+      definition.bodyA = bodyA;
+      definition.bodyB = bodyB;
+      definition.localAnchorA = {anchorA.x, anchorA.y};
+      definition.localAnchorB = {anchorB.x, anchorB.y};
+      definition.referenceAngle = restAngle;
+      return definition;
+    }
   };
 
   virtual b2Joint* Create(const Frame& frame) = 0;

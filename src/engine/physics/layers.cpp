@@ -1,5 +1,7 @@
 #include "engine/physics/layers.h"
 
+#include <climits>
+
 #include "engine/assets/data_asset.h"
 #include "engine/core/slot.h"
 
@@ -11,8 +13,16 @@ void ReadField(const Value& data, LayerMask& field, Node*) {
 }
 
 const PhysicsSettings& PhysicsSettings::Get() {
+  constexpr std::string_view kPath = "Settings/Physics";
+  constexpr size_t kMaxLayers = sizeof(LayerMask::bits) * CHAR_BIT;  // A layer beyond them would meet nothing.
   auto& settings = Slot<std::optional<PhysicsSettings>>();
-  if (!settings) settings = LoadData<PhysicsSettings>("Settings/Physics");
+  if (!settings) {
+    PhysicsSettings loaded = LoadData<PhysicsSettings>(kPath);
+    if (loaded._layers.size() > kMaxLayers) {
+      throw AssetError(fmt::format("asset \"{}.json\": there are more layers than {}", kPath, kMaxLayers));
+    }
+    settings = std::move(loaded);
+  }
   return *settings;
 }
 

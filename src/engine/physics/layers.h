@@ -18,6 +18,7 @@ void ReadField(const Value& data, LayerMask& field, Node* at);
 /// The asset "Settings/Physics".
 class PhysicsSettings {
  public:
+  /// Throws an `AssetError` if the asset is malformed or names more layers than a `LayerMask` holds.
   static const PhysicsSettings& Get();
   void Describe(Fields& fields);
 

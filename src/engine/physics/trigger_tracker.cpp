@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFarInOneStep = 1;
+constexpr float kFarInOneStep = 1;  ///< Units: a body that moves farther in a step is swept for triggers.
 
 void Deliver(void (Component::*hook)(Collider&), const ColliderPair& pair) {
   if (pair.first && pair.second) pair.first->Notify(hook, *pair.second);

@@ -3,18 +3,20 @@
 #include "engine/core/log.h"
 #include "engine/core/stopwatch.h"
 #include "engine/core/time.h"
+#include "engine/physics/body.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/layers.h"
 
 namespace engine {
 namespace {
 
-// Short sub-steps hold joints together better than many iterations do: the widest gap of a crash is about 0.1 units
-// with eight, and 0.3 with four.
+// Short sub-steps hold joints together better than many iterations do. Over six crashes the gap of a joint at the
+// 99th percentile of steps was 0.005 to 0.03 units with eight sub-steps of four and two iterations, 0.005 to 0.013
+// with six and four (which cost 30 % more), and 0.02 to 0.13 with six sub-steps.
 constexpr int kSubSteps = 8;
 constexpr float kSubStep = Time::kFixedDeltaTime / kSubSteps;
-constexpr int kVelocityIterations = 6;
-constexpr int kPositionIterations = 4;
+constexpr int kVelocityIterations = 4;
+constexpr int kPositionIterations = 2;
 
 }  // namespace
 
@@ -87,9 +89,33 @@ void PhysicsWorld::SortBodies() {
   std::ranges::stable_sort(_bodies, {}, [](const Body* body) { return body->_depth; });
 }
 
+bool PhysicsWorld::WatchFastBodies() {
+  float thinnest = kMaxCoordinate;  // Half the width of the narrowest dynamic body.
+  float pushed = 0;                 // How far the fastest kinematic body travels.
+  bool any = false;
+  for (Body* body : _bodies) {
+    if (!body) continue;
+    if (body->_isKinematic) {
+      if (body->_solverBody->IsAwake()) pushed = std::max(pushed, body->Reach(kSubStep));
+      continue;
+    }
+    const bool fast = body->_solverBody->IsAwake() && body->OutrunsItsWidth(kSubStep);
+    body->_solverBody->SetContinuous(fast);
+    any = any || fast;
+    thinnest = std::min(thinnest, body->HalfWidth());
+  }
+  if (pushed <= thinnest) return any;
+  for (Body* body : _bodies) {
+    if (body) body->_solverBody->SetContinuous(true);
+  }
+  return true;
+}
+
 void PhysicsWorld::Solve() {
   for (int subStep = 0; subStep < kSubSteps; ++subStep) {
     for (Joint* joint : _joints) joint->BeforeSubStep();
+    // Continuous collision would take a fifth of the solver's time, and is needed only for what moves fast.
+    _solver.SetContinuousPhysics(WatchFastBodies());
     _solverSeconds += SecondsOf([this] { _solver.Step(kSubStep, kVelocityIterations, kPositionIterations); });
     for (Joint* joint : _joints) joint->CheckLoad(kSubStep);
   }

@@ -37,6 +37,9 @@ class PhysicsWorld {
 
  private:
   void SortBodies();
+  /// Lets continuous collision watch only the bodies that move fast enough in the next sub-step to pass through
+  /// something thin, and says whether there are any.
+  bool WatchFastBodies();
   void Solve();
 
   ContactTracker _contacts;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/render/sdl_handles.h"
+#include "engine/render/device/sdl_handles.h"
 
 namespace engine {
 namespace {

@@ -21,6 +21,7 @@ class Camera : public Component {
   void SetOrthographicSize(float size) { _orthographicSize = size; }
   /// A camera that is not orthographic sees as much of the plane z = 0 as its field of view takes in from its depth.
   bool IsOrthographic() const { return _isOrthographic; }
+  /// Degrees, from the bottom of the view to its top.
   float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
   const Color& BackgroundColor() const { return _backgroundColor; }

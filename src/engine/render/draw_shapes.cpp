@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/polygon.h"
-#include "engine/render/batch.h"
+#include "engine/render/device/batch.h"
 
 namespace engine {
 namespace {

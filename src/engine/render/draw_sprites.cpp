@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/artwork.h"
-#include "engine/render/batch.h"
+#include "engine/render/device/batch.h"
 #include "engine/render/screen.h"
 
 namespace engine {

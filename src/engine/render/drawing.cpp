@@ -3,7 +3,7 @@
 #include "engine/core/slot.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
-#include "engine/render/device.h"
+#include "engine/render/device/device.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 

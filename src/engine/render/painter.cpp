@@ -1,6 +1,6 @@
 #include "engine/render/painter.h"
 
-#include "engine/render/batch.h"
+#include "engine/render/device/batch.h"
 
 namespace engine {
 

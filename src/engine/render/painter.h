@@ -10,7 +10,7 @@ namespace engine {
 
 class Batch;
 
-/// Where and how the next things are drawn. What to draw is in draw_shapes.h, draw_sprites.h and text_layout.h.
+/// Where and how the next things are drawn. What to draw is in draw_shapes.h, draw_sprites.h and text/text_layout.h.
 /// Things appear in the order of the calls, and only a change of the clip costs a draw call.
 class Painter {
  public:

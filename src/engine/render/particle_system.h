@@ -28,10 +28,10 @@ class ParticleSystem : public Renderer {
   bool IsEmitting() const { return _isEmitting; }
   int ParticleCount() const { return int(_particles.size()); }
 
-  float startLifetime = 1;
-  float startSpeed = 5;
-  float startSize = 0.3f;  ///< Across.
-  float duration = 1;      ///< Of the emission, in seconds.
+  float startLifetime = 1;  ///< Seconds.
+  float startSpeed = 5;     ///< Units a second.
+  float startSize = 0.3f;   ///< Across.
+  float duration = 1;       ///< Of the emission, in seconds.
   bool loop = false;
   bool playOnAwake = false;
 

@@ -8,7 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/math.h"
-#include "engine/render/sdl_handles.h"
+#include "engine/render/device/sdl_handles.h"
 
 namespace engine {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/overlay.h"
-#include "engine/ui/pointer_router.h"
+#include "engine/ui/pointer/pointer_router.h"
 
 namespace engine {
 namespace {

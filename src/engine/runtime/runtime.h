@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/device/audio_device.h"
 #include "engine/core/date_time.h"
 #include "engine/core/slot.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/device_events.h"
 #include "engine/render/capture.h"
-#include "engine/render/device.h"
+#include "engine/render/device/device.h"
 #include "engine/render/draw_sprites.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"

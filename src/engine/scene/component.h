@@ -22,7 +22,8 @@ inline constexpr size_t kPhaseCount = 4;
 /// A piece of behaviour or data on a node. Subclasses override the hooks that they need.
 class Component : public Object {
  public:
-  /// Lists, once, what data may set and what may be reached by name.
+  /// Lists, once, what data may set and what may be reached by name. It runs again whenever a name is looked up, as
+  /// for every message, so it does nothing but list.
   virtual void Describe(Fields&) {}
 
   /// Once, when the node is first active. All fields of the new subtree are set, and the nodes below have woken.
@@ -128,15 +129,15 @@ const ComponentType& TypeOf() {
   // clang-format off
   static constexpr ComponentType kType{
       TypeName<T>(),
-      []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); },
+      []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
       {!requires { { &T::FixedUpdate } -> std::same_as<Inherited>; },
        !requires { { &T::Update } -> std::same_as<Inherited>; },
        !requires { { &T::Animate } -> std::same_as<Inherited>; },
        !requires { { &T::LateUpdate } -> std::same_as<Inherited>; }},
       !requires { { &T::OnNodeChanged } -> std::same_as<Inherited>; },
       !requires { { &T::OnCollisionStay } -> std::same_as<InheritedContact>; }};
+  return kType;
 // clang-format on
-return kType;
 }
 
 }  // namespace engine

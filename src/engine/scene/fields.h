@@ -68,6 +68,7 @@ class Fields {
   }
   template <class Self, class Base, class Result, class Parameter>
   void AddOperation(Sender sender, std::string_view name, Self* self, Result (Base::*method)(Parameter)) {
+    // An argument carries every number as a float and every text as a string.
     using Plain = std::remove_cvref_t<Parameter>;
     using Held = std::conditional_t<std::is_same_v<Plain, int>, float,
                                     std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>>;

@@ -72,6 +72,8 @@ void Scenes::AdvanceLoads() {
 
 void Scenes::Advance(SceneLoad& load) {
   const Template scene = Template::Load(PathOf(load._name));
+  // A load from `LoadAsync` only finds its template at the first call, and is built at a later one once that is
+  // allowed. `Load` starts at the held progress, so its scene is built at once.
   if (std::exchange(load._progress, SceneLoad::kHeldProgress) == 0 || !load._allowActivation) return;
 
   // Built first, so that a malformed scene leaves the loaded one in place.

@@ -14,6 +14,8 @@ class Image : public Graphic {
   float FillAmount() const { return _fill.amount; }
   void SetFillAmount(float amount) { _fill.amount = Clamp01(amount); }
   void SetRadius(float radius) { _radius = radius; }
+  /// The face stands on it; a caption is centred on the rest.
+  float Lip() const { return _lip; }
   void SetOutline(float width, const Color& color);
 
   void Describe(Fields& fields) override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/render/draw_shapes.h"
-#include "engine/render/rich_text.h"
+#include "engine/render/text/rich_text.h"
 
 namespace engine {
 namespace {

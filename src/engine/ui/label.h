@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

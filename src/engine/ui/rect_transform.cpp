@@ -15,6 +15,7 @@ Canvas* RootCanvasOf(const Node& node) {
 RectTransform& RectTransform::Of(Node& node) { return node.GetOrAddComponent<RectTransform>(); }
 
 void RectTransform::Describe(Fields& fields) {
+  // Data may write the placement until it is first resolved; later look-ups find the placement's fields no more.
   if (!_written && !_placedAt) _written = std::make_unique<WrittenPlacement>();
   if (_written) _written->Describe(fields);
   fields.AddCall("SetActive", &GetNode(), &Node::SetActive);

@@ -9,6 +9,8 @@ constexpr float kFadeTime = 0.07f;  ///< Seconds from one look to another.
 constexpr float kHoverShade = 1.07f;
 constexpr float kPressShade = 0.85f;
 constexpr float kSinkDepth = 4;  ///< Canvas units by which the farthest edge moves in.
+/// A smaller widget sinks as if it were this large, so that it never shrinks by more than an eighth.
+constexpr float kLeastSunkSize = 16 * kSinkDepth;
 constexpr Color kDisabledTint{0.8f, 0.8f, 0.8f, 0.45f};
 
 }  // namespace
@@ -28,7 +30,7 @@ void Selectable::Affect(Appearance& appearance) {
   if (_transition != Transition::TintAndSink || _pressShown == 0) return;
 
   const glm::vec2 size = GetRect().Size();
-  const float scale = 1 - _pressShown * 2 * kSinkDepth / std::max({size.x, size.y, 16 * kSinkDepth});
+  const float scale = 1 - _pressShown * 2 * kSinkDepth / std::max({size.x, size.y, kLeastSunkSize});
   const glm::vec2 center = GetRect().ScreenArea().Center();
   appearance.effect = appearance.effect * Transform::From(center * (1 - scale), 0, glm::vec2(scale));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer/pointer_handler.h"
 #include "engine/ui/widget.h"
 
 namespace engine {

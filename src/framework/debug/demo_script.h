@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/scene/component.h"
 
 namespace framework {

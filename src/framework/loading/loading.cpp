@@ -26,6 +26,7 @@ void Loading::Load(std::string sceneName, Action callback) {
   Cover([sceneName, callback] {
     engine::Scenes::Load(sceneName);
     GetHooks().logEvent.Raise("scene_" + sceneName);
+    // Only a scene called "Menu" sends "Main" as well. None is called so now, and "1_Menu" does not send it.
     if (sceneName == "Menu") GetHooks().logEvent.Raise("Main");
     if (callback) callback();
   });

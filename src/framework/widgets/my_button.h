@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer/pointer_handler.h"
 #include "framework/utilities/callback.h"
 
 namespace engine {

@@ -15,6 +15,10 @@ using data::App;
 
 constexpr std::string_view kElementFolder = "ParallaxElements";
 
+/// The share of the sky's colour that the layer at `place` takes, counting from the nearest: the nearest two are
+/// darker, by 0.75 and 0.875, and those behind them match the sky.
+float LayerShade(float place) { return 0.5f + 0.5f * engine::Clamp01((place + 2) * 0.25f); }
+
 /// The fields count from 1, and the preferences from 0.
 void Offer(ListField& field, size_t choices, int storedIndex) {
   field.SetMinValue(1);
@@ -88,7 +92,7 @@ void CustomizationScreen::SetParallax() {
   const auto sprite = engine::Sprite::Find(fmt::format("{}/{}", kElementFolder, _elementField->Value() - 1));
   float place = 0;
   for (engine::Image* image : _parallax->GetComponentsInChildren<engine::Image>(engine::Search::Active)) {
-    engine::Color color = _backGround->GetColor() * (0.5f + 0.5f * engine::Clamp01((place++ + 2) * 0.25f));
+    engine::Color color = _backGround->GetColor() * LayerShade(place++);
     color.a = 1;
     image->SetColor(color);
     image->SetSprite(sprite);

@@ -4,9 +4,14 @@
 #include "engine/ui/rect_transform.h"
 
 namespace frontend {
+namespace {
+
+constexpr float kMarginPerWidth = 0.6f;  ///< Beyond each side, so that an entry is whole before it comes into sight.
+
+}  // namespace
 
 SightRange SightRange::For(float entryWidth) {
-  const float margin = 0.6f * entryWidth;
+  const float margin = kMarginPerWidth * entryWidth;
   return {-margin, float(engine::Screen::Width()) + margin};
 }
 

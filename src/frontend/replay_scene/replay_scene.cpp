@@ -29,21 +29,6 @@ constexpr float kWindingTimeScale = 4;
 constexpr float kRewindSpeed = -2;  ///< Against a clip that keeps running forwards, so the net speed is -1.
 constexpr float kJustBeforeTheEnd = 0.1f;
 
-/// Throws an `AssetError` if the record names something that does not exist.
-void SetStage(gameplay::RideStage& stage, const data::Replay& replay, const data::DismountData& ride) {
-  stage.SetDoll(ride.DollName);
-  replay.CustomLevel ? stage.BuildLevel(*replay.CustomLevel) : stage.BuildLevel(ride.LevelName);
-  for (int placeholder = 0; const std::string& prop : ride.Props()) stage.SetProp(placeholder++, prop);
-  if (ride.SpawnedIds) stage.Level()->SpawnForReplay(*ride.SpawnedIds);
-  stage.SetVehicle(ride.Vehicle());
-  if (ride.PoseIndex < 0 || ride.PoseIndex >= std::ssize(stage.Poses())) {
-    throw engine::AssetError("there is no such pose");
-  }
-  stage.Doll()->SetPose(stage.Poses()[size_t(ride.PoseIndex)]);
-  if (engine::Node* arrow = stage.Doll()->ArrowEnd) arrow->SetActive(false);
-  for (engine::Body* body : stage.GetNode().GetComponentsInChildren<engine::Body>()) body->Freeze();
-}
-
 }  // namespace
 
 ReplayScene* ReplayScene::Instanse() { return engine::Singleton<ReplayScene>(); }
@@ -120,7 +105,7 @@ void ReplayScene::StopParticles() const {
 bool ReplayScene::Rebuild() const {
   if (!App::Replay() || !App::ReplayData()) return false;
   try {
-    SetStage(*_stage, *App::Replay(), *App::ReplayData());
+    _stage->Rebuild(*App::Replay(), *App::ReplayData());
     return true;
   } catch (const engine::AssetError& error) {
     engine::LogWarning("The replay cannot be shown: {}", error.what());

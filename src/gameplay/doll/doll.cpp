@@ -10,7 +10,7 @@
 #include "gameplay/audio/random_audio.h"
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/doll/doll_pose.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle_part.h"
 #include "gameplay/world/ground.h"
 #include "replay/recorder/record_event.h"
@@ -33,6 +33,16 @@ constexpr float kLookAhead = 0.5f;            ///< Seconds.
 constexpr float kMetersPerSpeed = 1 / 250.f;  ///< In each step.
 constexpr float kKilometersPerHourPerSpeed = 2;
 constexpr glm::vec2 kEjectForce{10000, 50000};
+constexpr float kPushVariation = 0.1f;  ///< Each launch is up to this share stronger or weaker.
+// Slow motion holds for a moment, and then eases back to full speed.
+constexpr float kSlowMoHold = 0.2f;    ///< Seconds of game time.
+constexpr float kSlowMoRecovery = 1;   ///< Seconds of game time.
+constexpr int kOuchOneIn = 2;          ///< A hard hit to the head or the trunk cries out one time in this many.
+constexpr float kOuchLoudFrom = 1.5f;  ///< Hits this many times the least damage cry out at full volume.
+// Each part that comes off scores more than the last: its damage multiplier times this step times its number,
+// counting from a head start.
+constexpr int kTearScoreStep = 75;
+constexpr int kTearHeadStart = 4;
 
 /// "air", "air x2", "air x3"...
 std::string Numbered(std::string_view caption, int count) {
@@ -128,7 +138,9 @@ void Doll::SlowMo() {
   const auto recover = [this](float scale) {
     if (TimeScale() > 0) SetTimeScale(scale);
   };
-  engine::TweenValue(this, kSlowMoTimeScale, 1, 1, recover).Delayed(0.2f).Eased(engine::Ease::OutExpo);
+  engine::TweenValue(this, kSlowMoTimeScale, 1, kSlowMoRecovery, recover)
+      .Delayed(kSlowMoHold)
+      .Eased(engine::Ease::OutExpo);
 }
 
 void Doll::Scream(float pitch) {
@@ -161,8 +173,6 @@ DollPart* Doll::Part(std::string_view name) const {
 
 engine::Node& Doll::TransformToFollow() const { return _spine1->GetNode(); }
 
-bool Doll::IsTeared(std::string_view part) const { return std::ranges::count(_tearedParts, part) > 0; }
-
 int Doll::Speed() const { return engine::RoundToInt(_spine1->GetBody().Speed() * kKilometersPerHourPerSpeed); }
 
 void Doll::CollectParts(const engine::Node& parent) {
@@ -179,7 +189,7 @@ void Doll::PushAlongArrow(float amount) {
   const std::vector<engine::Collider*> touched = Physics::OverlapCircle(tip, kArrowReach);
   if (touched.empty()) return;
   const float strength = engine::Lerp(float(MinForce), float(MaxForce), engine::Clamp01(amount));
-  const float share = Random().Range(0.9f, 1.1f) * strength / float(touched.size());
+  const float share = Random().Range(1 - kPushVariation, 1 + kPushVariation) * strength / float(touched.size());
   for (const engine::Collider* collider : touched) {
     if (const auto* part = collider->Find<DollPart>()) {
       part->GetBody().AddForceAtPosition(share * (tip - ArrowStart->Position2()), tip, forceMode);
@@ -202,7 +212,7 @@ void Doll::ScoreFlight() {
   }
   if (!IsGrounded()) AdvanceGoal(GoalType::Air, Time::kFixedDeltaTime);
 
-  if (const int flip = _flight.StepSpin(_spine1->GetBody().AngularVelocity(), /*counts=*/IsTrunkWhole())) {
+  if (const int flip = _flight.StepSpin(_spine1->GetBody().AngularVelocity(), /*counts=*/_injuries.IsTrunkWhole())) {
     AddScore(FlipScore * flip, ScoreType::Flip, Numbered("flip", flip));
     AdvanceGoal(GoalType::Flips);
   }
@@ -222,7 +232,7 @@ void Doll::LeaveVehicle() {
 }
 
 DollBehaviourType Doll::ChooseBehaviour(bool isNearVehicle) const {
-  if (!IsAlive() || !IsHeadOn()) return DollBehaviourType::Relax;
+  if (!IsAlive() || !_injuries.IsHeadOn()) return DollBehaviourType::Relax;
   if (isNearVehicle && (IsHoldVehicle() || !_grip.HasEverHeld())) return DollBehaviourType::OnVehicle;
 
   const glm::vec2 ahead = _head->GetBody().Position() + _spine1->GetBody().Velocity() * kLookAhead;
@@ -252,26 +262,25 @@ void Doll::PartOnHit(DollPart& part, int damageScore) {
 }
 
 void Doll::BreakBone(const DollPart& part, int damageScore) {
-  ++_totalBoneBreaksCount;
-  if (IsHeadOn() && std::ranges::count(BonesToSlowmo, part.Desc()) > 0) SlowMo();
+  if (_injuries.IsHeadOn() && std::ranges::count(BonesToSlowmo, part.Desc()) > 0) SlowMo();
   const data::Goal* goal = GoalOfType(GoalType::Bones);
   if (goal && (goal->Additional.empty() || goal->Additional == part.Desc())) AdvanceGoal(GoalType::Bones);
 
-  const int breaks = ++_brokenBones[part.Name()];
+  const int breaks = _injuries.BreakBone(part.Name());
   if (&part == _head) _grip.Release();
   AddScore(engine::TruncateToInt(double(damageScore) * (breaks + 1)), ScoreType::BoneBreak);
 }
 
 void Doll::CryOut(const DollPart& part, float damage) {
   if (IsScreaming() || !IsAlive() || damage <= float(MinDamage) || _behaviour == DollBehaviourType::Relax) return;
-  if (Random().Integer(0, 2) == 1 && (part.Desc() == "Head" || part.Desc() == "Spine") && OuchSound) {
-    OuchSound->Play(engine::Clamp01(damage / (float(MinDamage) * 1.5f)));
+  if (Random().Integer(0, kOuchOneIn) == 1 && (part.Desc() == "Head" || part.Desc() == "Spine") && OuchSound) {
+    OuchSound->Play(engine::Clamp01(damage / (float(MinDamage) * kOuchLoudFrom)));
   }
 }
 
 void Doll::PartOnTear(DollPart& part) {
-  _tearedParts.push_back(part.Name());
-  AddScore(int(part.DamageMultiplier() * 75 * float(_tearedParts.size() + 4)), ScoreType::Dismembered);
+  const int number = _injuries.Tear(part.Name()) + kTearHeadStart;
+  AddScore(int(part.DamageMultiplier() * kTearScoreStep * float(number)), ScoreType::Dismembered);
 }
 
 bool Doll::IsScreaming() const { return ScreamSound && ScreamSound->IsPlaying(); }

@@ -8,6 +8,7 @@
 #include "engine/assets/template.h"
 #include "gameplay/doll/doll_flight.h"
 #include "gameplay/doll/doll_grip.h"
+#include "gameplay/doll/doll_injuries.h"
 
 namespace engine {
 class AudioSource;
@@ -57,15 +58,15 @@ class Doll : public data::BaseShopElement {
   bool IsSimulating() const { return _isSimulating; }
   bool IsHoldVehicle() const { return _grip.IsHolding(); }
   bool IsGrounded() const { return _flight.IsGrounded(); }
-  bool IsAlive() const { return !_brokenBones.contains("head"); }
+  bool IsAlive() const { return _injuries.IsAlive(); }
   DollBehaviourType Behaviour() const { return _behaviour; }
 
   /// How often each part's bone has broken.
-  const std::map<std::string, int>& BrokenBones() const { return _brokenBones; }
+  const std::map<std::string, int>& BrokenBones() const { return _injuries.BrokenBones(); }
   /// In the order in which they came off.
-  const std::vector<std::string>& TearedParts() const { return _tearedParts; }
-  bool IsTeared(std::string_view part) const;
-  int TotalBoneBreaksCount() const { return _totalBoneBreaksCount; }
+  const std::vector<std::string>& TearedParts() const { return _injuries.TearedParts(); }
+  bool IsTeared(std::string_view part) const { return _injuries.IsTeared(part); }
+  int TotalBoneBreaksCount() const { return _injuries.BoneBreaksCount(); }
   int TotalFlipCount() const { return _flight.FlipCount(); }
   float TotalAirTime() const { return _flight.AirTime(); }
   float TotalMeters() const { return _totalMeters; }
@@ -121,8 +122,6 @@ class Doll : public data::BaseShopElement {
   void BreakBone(const DollPart& part, int damageScore);
   void CryOut(const DollPart& part, float damage);
   void PartOnTear(DollPart& part);
-  bool IsTrunkWhole() const { return !IsTeared("spine3") && !IsTeared("spine2"); }
-  bool IsHeadOn() const { return !IsTeared("head") && IsTrunkWhole(); }
   bool IsScreaming() const;
 
   std::string _name;
@@ -131,11 +130,9 @@ class Doll : public data::BaseShopElement {
   engine::Ref<DollPart> _head;
   DollGrip _grip;
   DollFlight _flight;
+  DollInjuries _injuries;
   DollBehaviourType _behaviour = DollBehaviourType::Relax;
 
-  std::map<std::string, int> _brokenBones;
-  std::vector<std::string> _tearedParts;
-  int _totalBoneBreaksCount = 0;
   float _totalMeters = 0;
   double _timeStart = 0;
   float _screamPitch = 1;  ///< Before time scaling.

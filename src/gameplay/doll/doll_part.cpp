@@ -18,6 +18,10 @@ constexpr std::string_view kFigureTag = "Player";
 constexpr float kDamagePerSpeed = 1.5f;
 constexpr float kJointWeakening = 0.85f;
 constexpr float kQuietestHit = 0.1f;
+// The volumes of the two sounds of a hit, per unit of its damage over the damage that breaks a bone.
+constexpr float kBodyHitVolume = 0.6f;
+constexpr float kBoneBreakVolume = 0.4f;
+constexpr float kScorePerBlood = 10000;  ///< Of a hit, for each unit of the part's damage multiplier, plus one.
 
 }  // namespace
 
@@ -80,9 +84,9 @@ void DollPart::Init(Doll& doll) {
 void DollPart::Damage(int damage, std::vector<glm::vec3> positions, float bloodAmount) {
   if (!_doll || _teared) return;
   const float severity = float(damage) / float(_doll->DamageToBrake);
-  if (_bodyHit && severity * 0.6f > kQuietestHit) _bodyHit->Play(severity * 0.6f);
+  if (_bodyHit && severity * kBodyHitVolume > kQuietestHit) _bodyHit->Play(severity * kBodyHitVolume);
   if (damage > _doll->DamageToBrake) {
-    if (_boneBreak) _boneBreak->Play(severity * 0.4f);
+    if (_boneBreak) _boneBreak->Play(severity * kBoneBreakVolume);
     ShowBone();
     replay::RecordEvent(*this, "ShowBone");
   }
@@ -90,7 +94,7 @@ void DollPart::Damage(int damage, std::vector<glm::vec3> positions, float bloodA
 
   Flash();
   const int score = engine::RoundToInt(_damageMultiplier * float(damage));
-  const Effect blood{_doll->BloodStrenght * bloodAmount * float(score) * (_damageMultiplier + 1) / 10000,
+  const Effect blood{_doll->BloodStrenght * bloodAmount * float(score) * (_damageMultiplier + 1) / kScorePerBlood,
                      std::move(positions)};
   const bool bleeds = score > _doll->DamageToBrake && blood.Show(_doll->BloodParticlesName);
   replay::RecordEvent(*this, "ShowDamage", bleeds ? blood.ToString() : "");

@@ -66,8 +66,9 @@ void PoseRecipe::Arrow::Describe(engine::Fields& fields) {
 void PoseRecipe::ApplyTo(Node& mannequin) const {
   const std::vector<DollPart*> parts = mannequin.GetComponentsInChildren<DollPart>();
   for (DollPart* part : parts) part->GetNode().SetLocalAngle(0);
-  parts.front()->GetNode().SetPosition(_hip);
-  parts.front()->GetNode().SetAngle(_lean);
+  Node& pelvis = parts.front()->GetNode();  // The part that all the others hang from.
+  pelvis.SetPosition(_hip);
+  pelvis.SetAngle(_lean);
   for (const auto& [name, angle] : _joints.AsObject()) Named(mannequin, name).SetLocalAngle(float(angle.AsNumber()));
   for (const auto& [name, point] : _reach.AsObject()) {
     glm::vec2 target(0);

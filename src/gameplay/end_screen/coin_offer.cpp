@@ -41,18 +41,20 @@ void CoinOffer::Awake() {
   _scaleCoinNoThanksButton->GetNode().SetActive(false);
   _scaleCoinButton->onClick.Subscribe(this, &CoinOffer::WatchVideo);
   _scaleCoinNoThanksButton->onClick.Subscribe(this, [this] {
-    SoftCurrencyManager::Add(_rewardValue, &_scaleCoinNoThanksButton->GetNode());
-    *_rewardScaleValue -= _rewardValue;  // A video that was still loading now pays only the rest.
+    PayPlainCoins(&_scaleCoinNoThanksButton->GetNode());
     Close(/*tookPlainCoins=*/true);
   });
 }
 
-void CoinOffer::Open(int score, std::string placement) {
-  GetNode().SetActive(true);
-  _placement = std::move(placement);
+void CoinOffer::Earn(int score) {
   _rewardValue = RewardFor(score);
   _scaleValue = MultiplierFor(_rewardValue);
   *_rewardScaleValue = _scaleValue * _rewardValue;
+}
+
+void CoinOffer::Open(std::string placement) {
+  GetNode().SetActive(true);
+  _placement = std::move(placement);
   _scaleCoinTitleValue->SetText(framework::Sl::Format("X{0} COIN EARNED", _scaleValue));
   _scaleCoinButtonValue->SetText(fmt::format("+{}", *_rewardScaleValue));
   engine::CallAfter(this, kButtonDelay, [this] { _scaleCoinButton->GetNode().SetActive(true); }).Unscaled();
@@ -64,6 +66,12 @@ void CoinOffer::WatchVideo() {
     SoftCurrencyManager::Add(std::exchange(*unpaid, 0), offer ? &offer->_scaleCoinButton->GetNode() : nullptr);
     if (offer) offer->Close(/*tookPlainCoins=*/false);
   });
+}
+
+void CoinOffer::PayPlainCoins(engine::Node* from) {
+  if (_rewardValue <= 0) return;
+  SoftCurrencyManager::Add(_rewardValue, from);
+  *_rewardScaleValue -= std::exchange(_rewardValue, 0);  // A video that was still loading now pays only the rest.
 }
 
 void CoinOffer::Close(bool tookPlainCoins) {

@@ -14,8 +14,13 @@ class CoinOffer : public engine::Component {
   void Describe(engine::Fields& fields) override;
   void Awake() override;
 
+  /// The ride's coins are owed from its settlement on, whether or not the offer is ever seen.
+  void Earn(int score);
   /// Its two buttons appear one after the other. `placement` names the video's request.
-  void Open(int score, std::string placement);
+  void Open(std::string placement);
+  /// Pays what is still owed, with the coins flying from `from` if it is there: for the plain coins, or for a player
+  /// who goes without answering.
+  void PayPlainCoins(engine::Node* from);
   int RewardValue() const { return _rewardValue; }
   int ScaleValue() const { return _scaleValue; }
 

@@ -65,13 +65,14 @@ void EndScreen::Awake() {
 }
 
 void EndScreen::OnDestroy() {
-  PayGoalReward(nullptr);
+  PayGoalReward(nullptr);  // Leaving without taking the offer forfeits the ride's coins, but not a goal's.
   AdsManager::HideMrec();  // The replay button and the pause dialog leave the scene too.
 }
 
 void EndScreen::Show(const RideResult& result, float delay) {
   _result = result;
   if (result.currentGoalCompleted) _owedGoalReward = result.currentGoal->Reward;
+  if (!result.customLevel) _coinOffer->Earn(result.scorePanel->Score());
   _anim->SetTimeDelayIn(delay);
   _anim->Show([this] { CaculateResult(); },
               [this] { engine::CallAfter(this, kAdDelay, [this] { RequestAds(); }).Unscaled(); });
@@ -82,7 +83,7 @@ void EndScreen::CaculateResult() {
     _statsTexts.SetCoins("--");
     _statsGroup->SetAnchoredPosition(_statsGroup->AnchoredPosition() + kCustomStatsShift);
   } else {
-    _coinOffer->Open(_result.scorePanel->Score(), GetNode().Name());
+    _coinOffer->Open(GetNode().Name());
     _statsTexts.SetCoins(std::to_string(_coinOffer->RewardValue()));
   }
   _buttonsGroup->SetActive(_result.customLevel);
@@ -121,6 +122,11 @@ void EndScreen::CaculateStars() {
 
 void EndScreen::PayGoalReward(engine::Node* from) {
   if (_owedGoalReward > 0) data::SoftCurrencyManager::Add(std::exchange(_owedGoalReward, 0), from);
+}
+
+void EndScreen::PayWhatIsOwed() {
+  PayGoalReward(nullptr);
+  _coinOffer->PayPlainCoins(nullptr);
 }
 
 void EndScreen::OnCoinsTaken(bool tookPlainCoins) {

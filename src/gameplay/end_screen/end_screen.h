@@ -15,7 +15,8 @@ class EndScreen : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;
-  void OnApplicationQuit() override { PayGoalReward(nullptr); }
+  // A player who goes without answering keeps what the ride earned.
+  void OnApplicationQuit() override { PayWhatIsOwed(); }
   void OnDestroy() override;
 
   /// It appears after `delay` seconds of real time.
@@ -26,6 +27,7 @@ class EndScreen : public engine::Component {
   void RequestAds();
   void CaculateStars();
   void PayGoalReward(engine::Node* from);
+  void PayWhatIsOwed();
   void OnCoinsTaken(bool tookPlainCoins);
   void Leave(const std::string& action, const std::string& state, std::string scene);
 
@@ -41,7 +43,7 @@ class EndScreen : public engine::Component {
   StatsTexts _statsTexts;
 
   RideResult _result;
-  int _owedGoalReward = 0;  ///< Paid with the banner, or when the player leaves before that.
+  int _owedGoalReward = 0;  ///< Paid with the banner, or when the player goes before that.
   bool _isAdAnswered = false;
 };
 

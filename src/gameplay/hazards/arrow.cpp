@@ -8,9 +8,9 @@
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/hazards/bomb.h"
 #include "gameplay/hazards/saw.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
-#include "replay/recorder/record_event.h"
+#include "replay/recorder/replay_manager.h"
 
 namespace gameplay {
 namespace {
@@ -56,12 +56,23 @@ void Arrow::Awake() {
   _bomb = GetComponent<Bomb>();
 }
 
+void Arrow::Start() {
+  if (!replay::IsReplayScene()) return;
+  const replay::ReplayManager& recorder = *replay::ReplayManager::Current();
+  _shotTimeForReplay = recorder.TimeOf(GetNode(), "PlayShootSound");
+  _hitTimeForReplay = recorder.TimeOf(GetNode(), "PlayHitSound");
+}
+
 void Arrow::Update() {
   const RideContext* ride = _isFlying ? RideContext::Current() : nullptr;
   if (!ride || (_bomb && _bomb->IsBlowed())) return;
   Advance(_speed * engine::Time::DeltaTime());
   if (_isFlying && _autoAim && ride->Target()) Home(ride->Target()->Position2());
   if (_isFlying && !GetComponent<Body>()) LookAhead();
+}
+
+void Arrow::LateUpdate() {
+  if (_trail && IsInFlight() != _trail->IsEmitting()) IsInFlight() ? _trail->Play() : _trail->Stop();
 }
 
 void Arrow::OnTriggerEnter(Collider& other) {
@@ -93,15 +104,19 @@ void Arrow::Attach(Collider& other) {
   PlayHitSound();
 }
 
+bool Arrow::IsInFlight() const {
+  if (!replay::IsReplayScene()) return _isFlying;
+  const float now = replay::ReplayManager::Current()->ReplayTime();
+  return _shotTimeForReplay <= now && now < _hitTimeForReplay;
+}
+
 void Arrow::PlayShootSound() {
   if (_shootSound) _shootSound->Play();
-  if (_trail) _trail->Play();
   replay::RecordEvent(*this, "PlayShootSound");
 }
 
 void Arrow::PlayHitSound() {
   if (_hitSound) _hitSound->Play();
-  if (_trail) _trail->Stop();
   replay::RecordEvent(*this, "PlayHitSound");
 }
 

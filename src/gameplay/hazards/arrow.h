@@ -20,13 +20,17 @@ class Arrow : public engine::Component {
 
   void Describe(engine::Fields& fields) override;
   void Awake() override;
+  void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   void Shoot();
   /// Sticks it into `other`, unless that is something that arrows pass.
   void Attach(engine::Collider& other);
   bool IsFlying() const { return _isFlying; }
+  /// The same, in a replay too.
+  bool IsInFlight() const;
 
   void PlayShootSound();
   void PlayHitSound();
@@ -48,12 +52,16 @@ class Arrow : public engine::Component {
   float _breakForce = 200;  ///< The force, or the torque, that pulls it out again.
   engine::Ref<engine::AudioSource> _shootSound;
   engine::Ref<engine::AudioSource> _hitSound;
-  engine::Ref<engine::ParticleSystem> _trail;  ///< It runs from one sound to the other, so replays show it too.
+  engine::Ref<engine::ParticleSystem> _trail;  ///< It burns while the arrow is in flight.
 
   engine::Ref<engine::Collider> _collider;
   engine::Ref<Bomb> _bomb;
   glm::vec2 _shootPosition{0};
   bool _isFlying = false;
+  // In a replay, the moments of its shot and of its hit. They are known beforehand, because the slider can skip the
+  // events; infinity for one that never comes.
+  float _shotTimeForReplay = std::numeric_limits<float>::infinity();
+  float _hitTimeForReplay = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace gameplay

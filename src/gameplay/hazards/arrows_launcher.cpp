@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "gameplay/doll/doll_part.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "replay/recorder/record_event.h"
 
 namespace gameplay {

@@ -10,7 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/camera/camera_follow.h"
 #include "gameplay/doll/doll_part.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "replay/recorder/replay_manager.h"
 
 namespace gameplay {
@@ -20,7 +20,8 @@ using engine::Body;
 using engine::Collider;
 
 constexpr float kUpwards = 0.25f;
-constexpr float kChainShare = 0.4f;  ///< Of the force, to be held against another bomb's trigger force.
+constexpr float kPitchVariation = 0.2f;  ///< So that a row of bombs does not sound as one.
+constexpr float kChainShare = 0.4f;      ///< Of the force, to be held against another bomb's trigger force.
 constexpr float kLeastChainDelay = 0.08f;
 constexpr float kMostChainDelay = 0.12f;
 constexpr float kDamagePerForce = 0.5f;
@@ -44,7 +45,7 @@ void Bomb::Describe(engine::Fields& fields) {
 }
 
 void Bomb::Awake() {
-  _pitch = engine::Random().Range(0.8f, 1.2f);
+  _pitch = engine::Random().Range(1 - kPitchVariation, 1 + kPitchVariation);
   if (RideContext* ride = RideContext::Current()) {
     ride->StartDismount.Subscribe(this, &Bomb::OnStartDismount);
   } else if (Body* body = GetComponent<Body>()) {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 
 namespace gameplay {
 

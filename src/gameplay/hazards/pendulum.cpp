@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 
 namespace gameplay {
 

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "gameplay/doll/doll.h"
 #include "gameplay/doll/doll_part.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "replay/recorder/record_event.h"
 
 namespace gameplay {

@@ -2,7 +2,7 @@
 
 #include "data/records/level_item_info.h"
 #include "engine/physics/collider.h"
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer/pointer_handler.h"
 
 namespace gameplay {
 

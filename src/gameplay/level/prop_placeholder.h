@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer/pointer_handler.h"
 
 namespace gameplay {
 

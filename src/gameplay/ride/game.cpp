@@ -72,7 +72,10 @@ engine::Node* Game::Target() const { return _stage->Doll() ? &_stage->Doll()->Tr
 
 void Game::SetPhase(RidePhase phase) {
   _phase = phase;
-  _hud->Show(phase, HasVehicle(), RideSelection::Current().isManualMode);
+  const Level* level = _stage->Level();
+  _hud->Show(phase, {.hasVehicle = HasVehicle(),
+                     .isManual = RideSelection::Current().isManualMode,
+                     .hasPlaceholders = level && !level->PropPlaceholders().empty()});
 }
 
 replay::ReplayManager& Game::ReplayManager() const { return RequireComponent<replay::ReplayManager>(); }
@@ -165,7 +168,7 @@ bool Game::BuildLevel() {
   RideSelection& selection = RideSelection::Current();
   if (std::exchange(selection.propsLevel, name) != name) selection.propNames.clear();
   selection.propNames.resize(_stage->Level()->PropPlaceholders().size());
-  for (int placeholder = 0; const std::string& prop : selection.propNames) _stage->SetProp(placeholder++, prop);
+  _stage->SetProps(selection.propNames);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gameplay/ride/ride_context.h"
 #include "gameplay/ride/ride_hud.h"
 #include "gameplay/ride/ride_stage.h"
+#include "gameplay/score/ride_context.h"
 
 namespace replay {
 class ReplayManager;

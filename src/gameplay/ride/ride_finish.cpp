@@ -22,6 +22,10 @@ constexpr float kCountTime = 0.75f;
 constexpr float kPopTime = 0.25f;
 constexpr float kVerdictTime = 1;
 constexpr float kEndScreenDelay = 2.5f;
+constexpr float kPoppedScale = 2;  ///< From which a count or the verdict shrinks to its size.
+// The replay button comes a little after the verdict, at a moment that varies: seconds of game time.
+constexpr float kReplayButtonSoonest = 0.5f;
+constexpr float kReplayButtonLatest = 1;
 
 }  // namespace
 
@@ -54,7 +58,7 @@ engine::Routine RideFinish::EndCountDown(int amount) {
   FreezeScore();
   co_await engine::Seconds(kCountTime);
   Settle();
-  co_await engine::Seconds(engine::Random().Range(0.5f, 1));
+  co_await engine::Seconds(engine::Random().Range(kReplayButtonSoonest, kReplayButtonLatest));
   if (engine::Button* replay = _game->Hud().replayButton) replay->GetNode().SetActive(true);
 }
 
@@ -63,7 +67,7 @@ void RideFinish::Announce(std::string text) const {
   _countDownText->SetText(std::move(text));
   node.SetActive(true);
   engine::Tweens::Kill(&node);
-  node.SetLocalScale(2);
+  node.SetLocalScale(kPoppedScale);
   engine::TweenScale(node, 1, kPopTime).Eased(engine::Ease::OutCubic);
 }
 

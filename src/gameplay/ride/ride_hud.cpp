@@ -7,6 +7,12 @@
 namespace gameplay {
 namespace {
 
+// Seconds of real time.
+constexpr float kTipFadeIn = 0.5f;
+constexpr float kTipFadeOut = 0.25f;
+constexpr float kModeShrinkTime = 0.25f;
+constexpr float kModeGrowTime = 0.5f;
+
 void SetVisible(const engine::Component* widget, bool visible) {
   if (widget) widget->GetNode().SetActive(visible);
 }
@@ -43,23 +49,24 @@ void RideHud::Awake() {
   SetVisible(replayButton, false);
 }
 
-void RideHud::Show(RidePhase phase, bool hasVehicle, bool isManual) {
+void RideHud::Show(RidePhase phase, const RideSetUp& setUp) {
   const bool isReady = phase == RidePhase::Ready;
   const bool isPlacing = phase == RidePhase::PlacingProps;
   const bool isInHand = isReady || phase == RidePhase::Riding;
 
-  for (engine::Button* choice : {prevPoseButton, nextPoseButton, characterButton, vehicleButton, propsButton}) {
+  for (engine::Button* choice : {prevPoseButton, nextPoseButton, characterButton, vehicleButton}) {
     SetVisible(choice, isReady);
   }
+  SetVisible(propsButton, isReady && setUp.hasPlaceholders);
   _poseTitle->SetActive(isReady);
   _propsTitle->SetActive(isPlacing);
   _scorePanel->SetActive(!isPlacing);
-  SetVisible(changeModeButton, isReady && hasVehicle);
-  SetVisible(ejectButton, phase == RidePhase::Riding && hasVehicle);
+  SetVisible(changeModeButton, isReady && setUp.hasVehicle);
+  SetVisible(ejectButton, phase == RidePhase::Riding && setUp.hasVehicle);
   SetVisible(pauseButton, phase >= RidePhase::Riding);
-  SetVisible(accelerateButton, isInHand && isManual);
-  SetVisible(stopButton, isInHand && isManual);
-  SetVisible(playButton, (isInHand && !isManual) || isPlacing || phase == RidePhase::Thrown);
+  SetVisible(accelerateButton, isInHand && setUp.isManual);
+  SetVisible(stopButton, isInHand && setUp.isManual);
+  SetVisible(playButton, (isInHand && !setUp.isManual) || isPlacing || phase == RidePhase::Thrown);
   _gauge->SetActive(phase != RidePhase::Settled && !isPlacing);
   playButton->SetText(framework::Sl::GetValue(isPlacing ? "DONE" : phase >= RidePhase::Riding ? "RESET" : "START"));
 }
@@ -68,12 +75,12 @@ void RideHud::ShowTip() {
   engine::Tweens::Kill(_tipText);
   SetVisible(_tipText, true);
   _tipText->SetAlpha(0);
-  engine::TweenColor(*_tipText, _tipColor, 0.5f).Delayed(framework::Loading::FadeTime()).Unscaled();
+  engine::TweenColor(*_tipText, _tipColor, kTipFadeIn).Delayed(framework::Loading::FadeTime()).Unscaled();
 }
 
 void RideHud::HideTip() {
   engine::Tweens::Kill(_tipText);
-  engine::TweenColor(*_tipText, _tipColor.WithAlpha(0), 0.25f).Unscaled().OnComplete([this] {
+  engine::TweenColor(*_tipText, _tipColor.WithAlpha(0), kTipFadeOut).Unscaled().OnComplete([this] {
     SetVisible(_tipText, false);
   });
 }
@@ -85,11 +92,12 @@ void RideHud::ShowMode(bool isManual) {
 
 void RideHud::FlipMode(bool isManual) {
   changeModeButton->SetInteractable(false);
-  engine::TweenScale(changeModeButton->GetNode(), 0, 0.25f).Unscaled().OnComplete([this, isManual] {
+  engine::TweenScale(changeModeButton->GetNode(), 0, kModeShrinkTime).Unscaled().OnComplete([this, isManual] {
     ShowMode(isManual);
-    engine::TweenScale(changeModeButton->GetNode(), 1, 0.5f).Eased(engine::Ease::OutBack).Unscaled().OnComplete([this] {
-      changeModeButton->SetInteractable(true);
-    });
+    engine::TweenScale(changeModeButton->GetNode(), 1, kModeGrowTime)
+        .Eased(engine::Ease::OutBack)
+        .Unscaled()
+        .OnComplete([this] { changeModeButton->SetInteractable(true); });
   });
 }
 

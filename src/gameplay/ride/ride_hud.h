@@ -16,13 +16,20 @@ enum class RidePhase {
   Settled,
 };
 
+/// What decides, beside the phase, which controls a ride shows.
+struct RideSetUp {
+  bool hasVehicle = false;
+  bool isManual = false;
+  bool hasPlaceholders = false;  ///< Without them, as on a custom level, there are no props to place.
+};
+
 /// The controls of the game scene, and which of them show when.
 class RideHud : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;
 
-  void Show(RidePhase phase, bool hasVehicle, bool isManual);
+  void Show(RidePhase phase, const RideSetUp& setUp);
   void ShowTip();
   void HideTip();
   /// The mode button shows the mode that it would switch to.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "data/records/dismount_data.h"
+#include "data/records/replay.h"
 #include "data/registry/app.h"
 #include "engine/assets/resources.h"
 #include "gameplay/level/custom_level_loader.h"
@@ -58,6 +60,22 @@ void RideStage::SetProp(int placeholder, std::string_view name) {
   const engine::Node& place = _level->PropPlaceholders()[size_t(placeholder)]->GetNode();
   _props[placeholder] = &Load("Props", name).Instantiate(&GetNode(), place.Position(), place.Angle());
   _props[placeholder]->SetName(fmt::format("prop{}", placeholder));
+}
+
+void RideStage::SetProps(const std::vector<std::string>& names) {
+  for (int placeholder = 0; const std::string& name : names) SetProp(placeholder++, name);
+}
+
+void RideStage::Rebuild(const data::Replay& replay, const data::DismountData& ride) {
+  SetDoll(ride.DollName);
+  replay.CustomLevel ? BuildLevel(*replay.CustomLevel) : BuildLevel(ride.LevelName);
+  SetProps(ride.Props());
+  if (ride.SpawnedIds) _level->SpawnForReplay(*ride.SpawnedIds);
+  SetVehicle(ride.Vehicle());
+  if (ride.PoseIndex < 0 || ride.PoseIndex >= std::ssize(Poses())) throw engine::AssetError("there is no such pose");
+  _doll->SetPose(Poses()[size_t(ride.PoseIndex)]);
+  if (engine::Node* arrow = _doll->ArrowEnd) arrow->SetActive(false);
+  for (engine::Body* body : GetNode().GetComponentsInChildren<engine::Body>()) body->Freeze();
 }
 
 const std::vector<DollPose>& RideStage::Poses() {

@@ -9,7 +9,9 @@
 
 namespace data {
 struct CustomLevel;
-}
+struct DismountData;
+struct Replay;
+}  // namespace data
 
 namespace gameplay {
 
@@ -25,6 +27,10 @@ class RideStage : public engine::Component {
   void SetDoll(std::string_view name);
   void SetVehicle(std::string_view name);
   void SetProp(int placeholder, std::string_view name);
+  /// One for each placeholder, from the first.
+  void SetProps(const std::vector<std::string>& names);
+  /// Sets the stage as the recorded ride had it, all frozen for the recording to move.
+  void Rebuild(const data::Replay& replay, const data::DismountData& ride);
 
   /// The vehicle's, or those without one.
   const std::vector<DollPose>& Poses();

@@ -3,13 +3,18 @@
 #include <fmt/core.h>
 
 #include "framework/localisation/sl.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/score/score_element.h"
 
 namespace gameplay {
 namespace {
 
 using framework::Sl;
+
+// A score's caption fades in, stays and fades out: seconds of game time.
+constexpr float kCaptionFadeIn = 0.15f;
+constexpr float kCaptionStay = 0.55f;
+constexpr float kCaptionFadeOut = 0.25f;
 
 int Increased(int total, int amount) { return std::max(0, engine::TruncateToInt(double(total) + amount)); }
 
@@ -50,7 +55,8 @@ void ScorePanel::ClearScore() {
 void ScorePanel::ShowCaption(std::string_view desc, int amount) const {
   const std::string_view word = desc.substr(0, desc.find(' '));  // "air" of "air x2".
   const std::string caption = fmt::format("{}{}  +{}", Sl::GetValue(word), desc.substr(word.size()), amount);
-  _scoreElementTemplate.Instantiate<ScoreElement>(_scoreElementsTransform).Init(caption, 0.15f, 0.55f, 0.25f);
+  _scoreElementTemplate.Instantiate<ScoreElement>(_scoreElementsTransform)
+      .Init(caption, kCaptionFadeIn, kCaptionStay, kCaptionFadeOut);
 }
 
 }  // namespace gameplay

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "gameplay/audio/engine_audio.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
 
 namespace gameplay {
@@ -12,6 +12,8 @@ constexpr float kPowerScale = 35;
 constexpr float kTorqueScale = 3.5f;
 constexpr float kIdleTorqueShare = 0.35f;
 constexpr int kPushSteps = 10;
+constexpr float kTorqueVariation = 0.1f;  ///< Each wheel is up to this share stronger or weaker.
+constexpr float kSoundPerSpeed = 100;     ///< Of a pushed body, for each unit of its push.
 
 void Drive(EngineAudio& sound, float value) {
   sound.SetValue(value);
@@ -63,7 +65,8 @@ void Vehicle::Update() {
   }
   if (_moveBody && _moveBodyAudio) {
     Drive(*_moveBodyAudio, _moveBodyAudioValue);
-    _moveBodyAudioValue = _moveBody->IsKinematic() ? 0 : _moveBody->Speed() * 100 / glm::length(_moveBodyForce);
+    _moveBodyAudioValue =
+        _moveBody->IsKinematic() ? 0 : _moveBody->Speed() * kSoundPerSpeed / glm::length(_moveBodyForce);
   }
 }
 
@@ -75,7 +78,7 @@ void Vehicle::StartSimulate(float dismountPower, bool isManualMode) {
   const float torque =
       float(_maxTorque) * kTorqueScale * engine::Lerp(kIdleTorqueShare, 1.f, engine::Clamp01(DismountPower));
   for (VehicleWheel* wheel : GetNode().GetComponentsInChildren<VehicleWheel>()) {
-    wheel->Init(engine::Random().Range(0.9f, 1.1f) * torque, float(_speed));
+    wheel->Init(engine::Random().Range(1 - kTorqueVariation, 1 + kTorqueVariation) * torque, float(_speed));
     _wheels.emplace_back(wheel);
     if (wheel->IsPowered()) _torquedWheels.emplace_back(wheel);
   }

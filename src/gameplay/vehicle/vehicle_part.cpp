@@ -2,7 +2,7 @@
 
 #include "gameplay/audio/random_audio.h"
 #include "gameplay/effects/effect.h"
-#include "gameplay/ride/ride_context.h"
+#include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle.h"
 #include "replay/recorder/record_event.h"
 
@@ -12,8 +12,15 @@ namespace {
 constexpr float kPointsPerStrength = 100;
 constexpr float kVolumePerStrength = 0.125f;
 
-/// All but the most violent breaks are told apart by the part's mass alone.
-float BreakStrength(float force, float mass) { return std::max(0.f, force / 10'000'000 - 110) * 2 + mass * 0.25f; }
+// All but the most violent breaks are told apart by the part's mass alone.
+constexpr float kForcePerStrength = 10'000'000;
+constexpr float kViolentStrength = 110;  ///< Of force, below which it counts for nothing.
+constexpr float kViolentWeight = 2;
+constexpr float kStrengthPerMass = 0.25f;
+
+float BreakStrength(float force, float mass) {
+  return std::max(0.f, force / kForcePerStrength - kViolentStrength) * kViolentWeight + mass * kStrengthPerMass;
+}
 
 }  // namespace
 

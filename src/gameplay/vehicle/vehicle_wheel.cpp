@@ -12,6 +12,7 @@ namespace {
 constexpr float kBrakePerTorque = 10;
 constexpr float kDegreesPerSpeed = -60;  ///< Per second; forward is clockwise.
 constexpr float kSlippingGrip = 0.8f;
+constexpr float kSpeedPerDust = 20;  ///< Of a slipping wheel, each unit of its mass counting as one of speed.
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void VehicleWheel::OnCollisionStay(const engine::Collision& hit) {
   if (!IsPowered() || engine::Time::Scale() <= 0 || !hit.collider.Find<Ground>()) return;
   const float grip = Grip();
   if (grip >= kSlippingGrip) return;
-  const Effect dust{(1 - grip) * (std::trunc(glm::length(hit.relativeVelocity)) + GetBody().Mass()) / 20,
+  const Effect dust{(1 - grip) * (std::trunc(glm::length(hit.relativeVelocity)) + GetBody().Mass()) / kSpeedPerDust,
                     {glm::vec3(hit.contacts.front().point, 0)}};
   if (dust.Show(_particleName)) replay::RecordEvent(*this, "ShowDust", dust.ToString());
 }

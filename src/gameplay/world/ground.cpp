@@ -10,6 +10,9 @@ namespace {
 
 constexpr size_t kMostDustPoints = 3;
 constexpr float kBombDustShare = 0.1f;  ///< More would hide the blast.
+// A landing raises more dust the faster and the heavier it is.
+constexpr float kSpeedPerDust = 200;
+constexpr float kDustPerMass = 0.75f;  ///< Over that of a massless body.
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void Ground::OnCollisionEnter(const engine::Collision& hit) {
   const float speed = std::trunc(glm::length(hit.relativeVelocity) + hit.body->Speed());
   if (speed < _minForceToParticle) return;
 
-  Effect dust{.strength = speed * (hit.body->Mass() * 0.75f + 1) / 200};
+  Effect dust{.strength = speed * (hit.body->Mass() * kDustPerMass + 1) / kSpeedPerDust};
   if (hit.collider.Find<Bomb>()) dust.strength *= kBombDustShare;
   for (size_t i = 0; i < std::min(hit.contacts.size(), kMostDustPoints); ++i) {
     dust.points.emplace_back(hit.contacts[i].point, 0);

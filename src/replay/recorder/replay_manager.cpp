@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/drawing.h"
 #include "engine/render/painter.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/scene/singleton.h"
 
 namespace replay {

@@ -51,6 +51,10 @@ void RecordImpression(AdMediation network, AdType format, const std::string& uni
   RecordAd("impression", network, format, unitId);
 }
 
+void RecordClick(AdMediation network, AdType format, const std::string& unitId) {
+  RecordAd("click", network, format, unitId);
+}
+
 double RevenueOf(AdType format) { return format == AdType::Banner || format == AdType::Mrec ? 0.0002 : 0.002; }
 
 }  // namespace sandbox

@@ -19,6 +19,7 @@ void RequestAd(ads::AdMediation network, ads::AdType format, const std::string& 
 /// Null if the ad cannot be shown.
 TestAd* ShowAd(ads::AdMediation network, ads::AdType format, const std::string& unitId);
 void RecordImpression(ads::AdMediation network, ads::AdType format, const std::string& unitId);
+void RecordClick(ads::AdMediation network, ads::AdType format, const std::string& unitId);
 /// What one impression earns, in US dollars.
 double RevenueOf(ads::AdType format);
 

@@ -60,6 +60,7 @@ class LocalView final : public ads::AdmobBannerView {
     _view.loadFailed.Subscribe(this, [this](const std::string& error) { loadFailed.Raise(error); });
     _view.impression.Subscribe(this, [this] { impressionRecorded.Raise(); });
     _view.impression.Subscribe(this, [this, format] { paid.Raise(ValueOf(format)); });
+    _view.clicked.Subscribe(this, [this] { fullScreenContentOpened.Raise(); });
   }
 
   void Load(const Extras&) override { _view.Load(); }

@@ -63,6 +63,7 @@ void LocalMax::CreateView(AdType format, const std::string& unitId, ads::BannerP
   view.loaded.Subscribe(this, [&events] { events.loaded.Raise(); });
   view.loadFailed.Subscribe(this, [&events](const std::string& error) { events.loadFailed.Raise(LoadError(error)); });
   view.impression.Subscribe(this, [=, this] { Pay(format, unitId); });
+  view.clicked.Subscribe(this, [&events] { events.clicked.Raise(); });
   view.Load();
 }
 

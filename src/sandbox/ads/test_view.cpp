@@ -3,6 +3,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "sandbox/ads/ad_server.h"
 #include "sandbox/ads/test_ad.h"
@@ -72,6 +73,10 @@ void TestView::Refresh() {
         &engine::Template::Load(_format == AdType::Mrec ? "Sandbox/TestRectangle" : "Sandbox/TestBanner").Instantiate();
     engine::Scenes::KeepAcrossLoads(*_card);
     _card->Find("format")->RequireComponent<engine::Label>().SetText(FormatCaption(_format));
+    _card->Children().front()->RequireComponent<engine::Button>().onClick.Subscribe(this, [this] {
+      RecordClick(_network, _format, _unitId);
+      clicked.Raise();
+    });
     RecordImpression(_network, _format, _unitId);
     AnswerLater(kAdsSection, engine::WhileAlive(this, [this] { impression.Raise(); }));
   }

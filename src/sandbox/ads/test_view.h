@@ -30,6 +30,7 @@ class TestView : public engine::Object {
   engine::Event<> loaded;
   engine::Event<const std::string&> loadFailed;
   engine::Event<> impression;  ///< Once, when it has first been seen.
+  engine::Event<> clicked;     ///< The player tapped it, which on a device would open the advertiser's page.
 
  private:
   void Refresh();

@@ -10,8 +10,8 @@
 #include "engine/scene/component.h"
 #include "services/analytics/event_format.h"
 #include "services/analytics/firebase_status.h"
+#include "services/analytics/iap_status.h"
 #include "services/sdk/messaging_sdk.h"
-#include "services/store/iap_status.h"
 
 namespace data {
 class ItemData;

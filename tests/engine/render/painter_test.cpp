@@ -7,7 +7,7 @@
 #include "engine/render/draw_shapes.h"
 #include "engine/render/draw_sprites.h"
 #include "engine/render/draw_stats.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 #include "support/pictures.h"
 #include "support/scene_test.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/slot.h"
-#include "engine/render/rich_text.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/text/rich_text.h"
+#include "engine/render/text/text_layout.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "ads/networks/admob/admob_app_open.h"
 
+#include "ads/ad_pause.h"
 #include "ads/ads_manager.h"
-#include "ads/facade/ad_pause.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/unit_rotation.h"
 #include "ads/settings/ads_settings.h"
 

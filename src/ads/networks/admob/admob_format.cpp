@@ -4,7 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/facade/ad_revenue.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/settings/ads_settings.h"
 

@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/facade/ad_revenue.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/unit_rotation.h"
 
 namespace ads {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/facade/ad_pause.h"
+#include "ads/ad_pause.h"
 #include "ads/networks/ad_status.h"
 #include "ads/networks/admob/unit_load.h"
 #include "ads/sdk/admob_sdk.h"

@@ -3,7 +3,7 @@
 #include "ads/ads_manager.h"
 #include "ads/facade/ad_revenue.h"
 #include "ads/facade/ads_state.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/admob/ad_placement.h"
 
 namespace ads {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/facade/ad_pause.h"
+#include "ads/ad_pause.h"
 #include "ads/networks/ad_status.h"
 #include "ads/networks/admob/unit_load.h"
 #include "ads/networks/admob/unit_rotation.h"

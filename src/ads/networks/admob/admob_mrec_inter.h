@@ -30,7 +30,7 @@ class AdmobMrecInter : public AdmobMrec {
   void FadeOut(AdEvent answer);
 
   engine::Ref<engine::CanvasGroup> _content;
-  int _timeEnableClose = 5;
+  int _timeEnableClose = 5;  ///< Seconds before the panel can be closed; each request sets it.
   engine::Ref<engine::Label> _timeEnableCloseStatus;
   engine::Ref<engine::Button> _closeButton;
   AdCallback _onShowSuccess;

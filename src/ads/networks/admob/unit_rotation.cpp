@@ -1,7 +1,7 @@
 #include "ads/networks/admob/unit_rotation.h"
 
 #include "ads/ads_manager.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/settings/ads_settings.h"
 
 namespace ads {

@@ -3,7 +3,7 @@
 #include "ads/ads_manager.h"
 #include "ads/facade/ad_revenue.h"
 #include "ads/facade/ads_state.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/networks/max/max_unit.h"
 #include "ads/sdk/max_sdk.h"
 #include "ads/settings/ads_settings.h"

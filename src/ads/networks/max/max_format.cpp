@@ -50,8 +50,8 @@ void MaxFormat::LogWaterfall(const MaxError& error) const {
   engine::Log("MAX Waterfall Name: {} and Test Name: {}", error.waterfall->name, error.waterfall->testName);
   engine::Log("MAX Waterfall latency was: {} milliseconds", error.waterfall->latencyMillis);
   for (const MaxWaterfall::Response& response : error.waterfall->responses) {
-    engine::Log("MAX Network -> {}\n...latency: {} milliseconds\n...error: {}", response.network,
-                response.latencyMillis, response.error);
+    engine::Log("MAX Network -> {}\n...latency: {} milliseconds\n...credentials: {}\n...error: {}", response.network,
+                response.latencyMillis, response.credentials, response.error);
   }
 }
 

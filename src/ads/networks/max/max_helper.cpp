@@ -1,7 +1,7 @@
 #include "ads/networks/max/max_helper.h"
 
 #include "ads/ads_manager.h"
-#include "ads/facade/log_text.h"
+#include "ads/log_text.h"
 #include "ads/sdk/max_sdk.h"
 #include "ads/settings/ads_settings.h"
 #include "engine/storage/preferences.h"

@@ -1,0 +1,107 @@
+#include "engine/audio/device/audio_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <map>
+
+#include "engine/audio/device/voice.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+using DeviceHandle = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
+using ContextHandle = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
+
+/// Room for as many voices to fade out as can play.
+constexpr size_t kMaxVoices = 2 * AudioDevice::kMaxCues;
+
+class OpenAlDevice final : public AudioDevice {
+ public:
+  OpenAlDevice(DeviceHandle device, ContextHandle context) : _device(std::move(device)), _context(std::move(context)) {
+    alcMakeContextCurrent(_context.get());
+    alDistanceModel(AL_NONE);
+  }
+
+  void Play(std::span<const Cue> cues, float seconds) override {
+    FadeOutAllBut(cues, seconds);
+    for (const Cue& cue : cues) {
+      if (const auto playing = _playing.find(cue.id); playing != _playing.end()) {
+        playing->second->Follow(cue);
+      } else {
+        _playing.emplace(cue.id, NewVoice(cue));
+      }
+    }
+  }
+
+  std::vector<float> Listen(float seconds) override {
+    const auto frames = ALCsizei(std::lround(seconds * kLoopbackRate));
+    std::vector<float> mix(size_t(frames) * 2);
+    alcRenderSamplesSOFT(_device.get(), mix.data(), frames);
+    return mix;
+  }
+
+ private:
+  void FadeOutAllBut(std::span<const Cue> cues, float seconds) {
+    std::erase_if(_fading, [seconds](const auto& voice) { return voice->HasFadedAfter(seconds); });
+    for (auto& [id, voice] : _playing) {
+      if (std::ranges::find(cues, id, &Cue::id) != cues.end()) continue;
+      voice->FadeOut();
+      _fading.push_back(std::move(voice));
+    }
+    std::erase_if(_playing, [](const auto& entry) { return !entry.second; });
+  }
+
+  std::unique_ptr<Voice> NewVoice(const Cue& cue) {
+    if (_playing.size() + _fading.size() >= kMaxVoices) _fading.pop_front();
+    if (cue.sound.IsStreamed()) return std::make_unique<StreamVoice>(cue);
+    const auto [decoded, isNew] = _decoded.try_emplace(cue.sound.Path());
+    if (isNew) {
+      SoundReader reader = cue.sound.Open();
+      decoded->second.Fill(reader.Read(reader.Format().frames), reader.Format());
+    }
+    return std::make_unique<BufferVoice>(cue, decoded->second);
+  }
+
+  // Each needs those above it for as long as it lives.
+  DeviceHandle _device;
+  ContextHandle _context;
+  std::map<std::string, SampleBuffer> _decoded;
+  std::map<uint64_t, std::unique_ptr<Voice>> _playing;
+  std::list<std::unique_ptr<Voice>> _fading;
+};
+
+std::vector<ALCint> Attributes(AudioOutput output) {
+  // Plain left-right panning on headphones too, and a limiter so that a pile-up of crashes does not clip.
+  // There are no effects, whose sends would take megabytes.
+  std::vector<ALCint> attributes{ALC_HRTF_SOFT,           ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                 ALC_MAX_AUXILIARY_SENDS, 0};
+  if (output == AudioOutput::Loopback) {
+    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioDevice::kLoopbackRate});
+  }
+  attributes.push_back(0);
+  return attributes;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
+  if (output == AudioOutput::None) return nullptr;
+  DeviceHandle device(output == AudioOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr),
+                      alcCloseDevice);
+  ContextHandle context(device ? alcCreateContext(device.get(), Attributes(output).data()) : nullptr,
+                        alcDestroyContext);
+  if (!context) {
+    LogWarning("No sound device could be opened; playing on in silence.");
+    return nullptr;
+  }
+  return std::make_unique<OpenAlDevice>(std::move(device), std::move(context));
+}
+
+}  // namespace engine

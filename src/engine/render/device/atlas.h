@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/device/sdl_handles.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+struct AtlasKey {
+  const void* source = nullptr;
+  std::uint64_t variant = 0;
+
+  bool operator==(const AtlasKey&) const = default;
+};
+
+/// What is put into the atlas.
+struct AtlasImage {
+  Picture picture;
+  glm::vec2 covered{0};  ///< The pixels in use, from the top left corner.
+  glm::vec2 offset{0};   ///< For the user of the image: the atlas only keeps it.
+  /// The owner of the key's source. While this is held, nothing else can get that address: a weak pointer keeps the
+  /// memory of an object that `std::make_shared` made.
+  std::weak_ptr<const void> owner;
+};
+
+/// Where an image lies in the atlas. It has a clear margin, so it may be sampled one pixel beyond its edges.
+struct AtlasRegion {
+  glm::vec2 uvOrigin{0};  ///< Of the bottom left corner.
+  glm::vec2 uvSpan{0};    ///< From there to the top right corner.
+  glm::vec2 size{0};      ///< In pixels; zero for an empty image.
+  glm::vec2 offset{0};
+
+  /// `point` runs from 0 to 1 over the image, y up.
+  glm::vec2 Uv(glm::vec2 point) const { return uvOrigin + uvSpan * point; }
+};
+
+/// The one texture that everything is drawn from, so that shapes, sprites and letters share their draw calls.
+/// It is white at (0, 0). Nothing is ever removed from it: when it is full, it is started afresh.
+class Atlas {
+ public:
+  Atlas(SDL_Renderer* renderer, int side);
+
+  SDL_Texture* Texture() const { return _texture.get(); }
+  int Side() const { return _side; }
+
+  const AtlasRegion* Find(const AtlasKey& key) const;
+  /// Null if there is no room.
+  const AtlasRegion* Insert(const AtlasKey& key, const AtlasImage& image);
+  void Clear();
+  /// Brings the texture up to date. The driver makes each change wait for its drawing, so they are made together.
+  void Upload();
+
+ private:
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+  };
+  struct Entry {
+    AtlasRegion region;
+    std::weak_ptr<const void> owner;
+  };
+  struct Patch {
+    glm::ivec2 corner;
+    Picture picture;
+  };
+  struct Hash {
+    std::size_t operator()(const AtlasKey& key) const noexcept {
+      return std::hash<const void*>()(key.source) * 31 + key.variant;
+    }
+  };
+
+  /// Returns the top left corner that the picture got.
+  std::optional<glm::ivec2> Store(Picture picture);
+  Shelf* ShelfFor(glm::ivec2 size);
+
+  SdlHandle<SDL_Texture> _texture;
+  int _side;
+  std::vector<Shelf> _shelves;
+  std::vector<Patch> _patches;  ///< Stored, but not yet uploaded.
+  std::unordered_map<AtlasKey, Entry, Hash> _entries;
+};
+
+}  // namespace engine

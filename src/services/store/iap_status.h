@@ -1,8 +1,0 @@
-#pragma once
-
-namespace services {
-
-/// The steps of the purchase funnel.
-enum class IAPStatus { Show, Click, Success, Failed };
-
-}  // namespace services
