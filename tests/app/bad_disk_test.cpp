@@ -1,9 +1,66 @@
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "app/every_file.h"
 #include "data/registry/app.h"
+#include "data/save/data_manager.h"
+#include "engine/assets/resources.h"
 #include "support/pilot_test.h"
 #include "support/stored_files.h"
 
 namespace app {
 namespace {
+
+namespace fs = std::filesystem;
+
+using StoredFiles = std::map<fs::path, engine::Bytes>;
+
+/// Whom a root test becomes to meet a disk that it may not write to.
+constexpr uid_t kNobody = 65534;
+// The child's exit codes, besides 0 and 1 for the test's outcome.
+constexpr int kCannotBecomeNobody = 2;
+constexpr int kNobodyCannotReadTheGame = 3;  ///< Where the game lies in a folder that only root may enter.
+
+/// Each file below the folder, by its path, with what it holds.
+StoredFiles FilesIn(const fs::path& folder) {
+  StoredFiles files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.emplace(entry.path(), test::Contents(entry.path()));
+  }
+  return files;
+}
+
+/// Everything below the folder, and the folder itself, may be read, and nothing written.
+void MakeReadOnly(const fs::path& folder) {
+  constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr auto kSearch = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    fs::permissions(entry.path(), entry.is_directory() ? kReadOnly | kSearch : kReadOnly);
+  }
+  fs::permissions(folder, kReadOnly | kSearch);
+}
+
+/// New files may have been made beside them.
+void ExpectWhole(const StoredFiles& files) {
+  for (const auto& [file, bytes] : files) EXPECT_TRUE(fs::exists(file) && test::Contents(file) == bytes) << file;
+}
+
+void MakeWritable(const fs::path& folder) {
+  fs::permissions(folder, fs::perms::owner_all);
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
+/// Permissions do not stop root, so a root test gives up its rights for good. False if it could not.
+bool BecomeNobody() {
+  if (geteuid() != 0) return true;
+  return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
+         setresuid(kNobody, kNobody, kNobody) == 0;
+}
 
 class BadDisk : public test::PilotTest {
  protected:
@@ -20,9 +77,12 @@ class BadDisk : public test::PilotTest {
     game->Wait(1);
   }
 
-  void ExpectPlayToGoOnAndSavesToBeRefused(const std::filesystem::path& home) {
+  /// Launches the game on the home, and asks it for a backup, a level and a replay, each of which it must refuse.
+  void ExpectPlayToGoOnAndSavesToBeRefused(const fs::path& home) {
     constexpr std::string_view kRefusal = "Not enough free memory";
     Launch({.home = home}).UntilScene("1_Menu");
+    const size_t levels = data::App::CustomLevels().size();
+    const data::App::ReplayList rides = data::App::ReplaysData();
     Tap({"optionsButton", "backupButton", "Save"});
     game->Wait(1);
     game->Tap("okButton");
@@ -37,7 +97,7 @@ class BadDisk : public test::PilotTest {
     Answer(kRefusal);
     Tap({"exitButton", "okButton"});
     game->UntilScene("1_Menu");
-    EXPECT_THAT(data::App::CustomLevels(), testing::IsEmpty());
+    EXPECT_EQ(data::App::CustomLevels().size(), levels);
 
     Tap({"playButton", "Simple Stairs"});
     game->UntilScene("2_Game");
@@ -45,9 +105,22 @@ class BadDisk : public test::PilotTest {
     Tap({"replayButton", "saveButton"});
     Answer("Enter replay name", "Fall");
     Answer(kRefusal);
-    EXPECT_THAT(data::App::ReplaysData(), testing::IsEmpty());
+    EXPECT_EQ(data::App::ReplaysData(), rides);
     EXPECT_THAT(pilot::TargetNames(), testing::Contains("saveButton"));
     game->Quit();
+  }
+
+  /// Launches the game once to save a file of each kind, and gives what is then in the home.
+  StoredFiles SaveEarlierFiles() {
+    Launch({.home = folder.Path()}).Until("the data", data::DataManager::IsLoaded);
+    test::SaveEveryKindOfFile(1);
+    game.reset();
+    return FilesIn(folder.Path());
+  }
+  /// In the run that has just played, which may have earned coins since.
+  static void ExpectEarlierFilesRead() {
+    EXPECT_EQ(data::App::CustomLevels().size(), 1u);
+    EXPECT_EQ(data::App::ReplaysData().size(), 1u);
   }
 
   const engine::TemporaryFolder folder;
@@ -58,10 +131,49 @@ TEST_F(BadDisk, ThatIsFullFromTheFirstLaunch) {
   ExpectPlayToGoOnAndSavesToBeRefused(folder.Path());
 }
 
+TEST_F(BadDisk, ThatFillsUpKeepsWhatWasSaved) {
+  const auto earlier = SaveEarlierFiles();
+  {
+    const test::FullDisk full;
+    ExpectPlayToGoOnAndSavesToBeRefused(folder.Path());
+    ExpectEarlierFilesRead();
+    game.reset();
+  }
+  ExpectWhole(earlier);
+}
+
 TEST_F(BadDisk, OnWhichNothingCanBeCreated) {
-  // Permissions would not stop root. A file in the way stops anyone.
+  // A file in the way stops anyone, root too.
   engine::ReplaceFile(folder.Path() / "file", test::BytesOf("x"));
   ExpectPlayToGoOnAndSavesToBeRefused(folder.Path() / "file" / "home");
+}
+
+TEST_F(BadDisk, ThatIsReadOnlyKeepsWhatWasSaved) {
+  const auto earlier = SaveEarlierFiles();
+  MakeReadOnly(folder.Path());
+  // The game plays in a child, which can give up root's rights without taking them from the other tests.
+  const pid_t child = fork();
+  if (child == 0) {
+    // Whatever happens, the child must not go on to the tests after this one.
+    try {
+      if (!BecomeNobody()) _exit(kCannotBecomeNobody);
+      if (access(engine::Resources::SharePath("assets").c_str(), R_OK | X_OK) != 0) _exit(kNobodyCannotReadTheGame);
+      ExpectPlayToGoOnAndSavesToBeRefused(folder.Path());
+      ExpectEarlierFilesRead();
+      game.reset();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    _exit(HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  MakeWritable(folder.Path());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNobodyCannotReadTheGame) {
+    GTEST_SKIP() << "the user " << kNobody << " cannot read the game where it lies";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game in the child failed; status " << status;
+  ExpectWhole(earlier);
 }
 
 }  // namespace

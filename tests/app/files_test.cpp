@@ -4,15 +4,14 @@
 #include <csignal>
 #include <thread>
 
+#include "app/every_file.h"
 #include "app/file_player.h"
 #include "data/backup/backup.h"
 #include "data/backup/backup_manager.h"
-#include "data/records/custom_levels_manager.h"
 #include "data/records/replay_files.h"
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
 #include "data/save/data_manager.h"
-#include "data/save/user_data.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "framework/nrbf/nrbf.h"
@@ -25,26 +24,6 @@ using data::App;
 
 class Files : public test::PilotTest {
  protected:
-  static constexpr int kKeysPerVersion = 500;
-
-  /// Writes every kind of file, at a length that changes from one version to the next.
-  static void SaveEverything(int version) {
-    App::UserData().Coins.SetAndSave(version);
-    data::DataManager::UserData()->totalComplete = version;
-    data::DataManager::Save();
-
-    data::Replay replay;
-    replay.Curves.emplace_back().Keys.resize(size_t(version % 7 + 1) * kKeysPerVersion);
-    const data::DismountData ride("Simple", "Simple Stairs", 0, "", std::nullopt, version);
-    data::ReplayFiles::SaveReplay("ride", replay, &ride);
-    App::AddReplayData("ride", ride);
-
-    data::CustomLevel level("level");
-    level.Image.emplace(size_t(version % 7 + 1) * 4096);
-    data::CustomLevelsManager::SaveLevel(level);
-    std::ignore = data::BackupManager::SaveBackup();
-  }
-
   /// Launches the game in a child process that saves without end, and kills that after so long.
   static void KillWhileSaving(const pilot::Options& options, std::chrono::microseconds patience) {
     int ready[2];
@@ -53,9 +32,10 @@ class Files : public test::PilotTest {
     if (child == 0) {
       pilot::Pilot doomed(options);
       doomed.Until("the data", data::DataManager::IsLoaded);
-      SaveEverything(App::UserData().Coins.Value());  // The first writes of a run are far slower than the rest.
+      test::SaveEveryKindOfFile(
+          App::UserData().Coins.Value());  // The first writes of a run are far slower than the rest.
       close(ready[1]);
-      for (int version = App::UserData().Coins.Value() + 1;; ++version) SaveEverything(version);
+      for (int version = App::UserData().Coins.Value() + 1;; ++version) test::SaveEveryKindOfFile(version);
     }
     close(ready[1]);
     char none = 0;
@@ -68,11 +48,12 @@ class Files : public test::PilotTest {
 };
 
 TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
-  test::FilePlayer player(Launch({.scene = "Empty"}), /*draws=*/true);
+  test::FilePlayer player([this](pilot::Options options) -> pilot::Pilot& { return Launch(std::move(options)); },
+                          {.scene = "Empty"}, /*draws=*/true);
   for (const char* folder : {"tests/data/samples", "tests/app/hostile_files"}) {
     for (const auto& file : std::filesystem::directory_iterator(engine::Resources::SharePath(folder))) {
       player.Play(engine::ReadFile(file, framework::nrbf::kMaxFileSize));
-      EXPECT_EQ(game->Errors(), 0) << file;
+      EXPECT_EQ(player.Game().Errors(), 0) << file;
     }
   }
 }
@@ -82,9 +63,9 @@ TEST_F(Files, AreWholeWheneverTheGameIsKilled) {
   const pilot::Options options{.home = home.Path(), .scene = "Empty", .echoLog = false, .prepare = test::AddTestAssets};
   const auto launch = [&] { Launch(options).Until("the data", data::DataManager::IsLoaded); };
   launch();
-  SaveEverything(999);
+  test::SaveEveryKindOfFile(999);
   const auto start = std::chrono::steady_clock::now();
-  SaveEverything(1000);
+  test::SaveEveryKindOfFile(1000);
   const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
   engine::RandomStream random(1);

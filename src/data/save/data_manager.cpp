@@ -102,6 +102,7 @@ void DataManager::ReadRecords() {
   const std::optional<data::GameData> saved = DataManagerBase::Load<data::GameData>();
   data::GameData& records = State().records.emplace(saved.value_or(_gameData.Clone()));
   if (!records.gameConfig) records.gameConfig = _gameData.gameConfig;
+  records.gameConfig->RepairNumbers();
   if (!records.userData) records.userData = _gameData.userData;
   _catalogues->CopyToLive();
   if (saved) LiveCatalogues::Restore(records);

@@ -1,6 +1,7 @@
 #include "data/save/game_config.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/core/plain_names.h"
 #include "framework/nrbf/members.h"
@@ -42,6 +43,15 @@ int GameConfigBase::ReviceNoThankCountDown() { return NotNegative(_reviceNoThank
 void GameConfigBase::SetRewardLevel(int coins) { SetIfPositive(_rewardLevel, coins); }
 void GameConfigBase::SetRewardByAd(int coins) { SetIfPositive(_rewardByAd, coins); }
 void GameConfigBase::SetRewardLevelScale(float scale) { SetIfPositive(_rewardLevelScale, scale); }
+
+void GameConfigBase::RepairNumbers() {
+  const GameConfigBase defaults;
+  for (float GameConfigBase::*number :
+       {&GameConfigBase::timePlayToShowAd, &GameConfigBase::timePlayToShowAdReduce, &GameConfigBase::timeToWaitOpenAd,
+        &GameConfigBase::timePlayToShowOpenAd, &GameConfigBase::_rewardLevelScale}) {
+    if (!std::isfinite(this->*number)) this->*number = defaults.*number;
+  }
+}
 
 template <class List>
 void GameConfigBase::ListTunables(List& list) {

@@ -34,6 +34,9 @@ class GameConfigBase {
   int ReviceNoThankCountDown();
   void SetReviceNoThankCountDown(int seconds) { _reviceNoThankCountDown = seconds; }
 
+  /// Puts back the default of each number that is infinite or no number at all, which no game means or writes.
+  void RepairNumbers();
+
   int bundleVersion = 999999999;
 
   // The first-time user experience.

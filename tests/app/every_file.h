@@ -1,0 +1,9 @@
+#pragma once
+
+namespace test {
+
+/// Saves one file of each kind that the game writes (the preferences, the save file, a replay with its ride record, a
+/// level and a backup), each at a length that changes from one version to the next. The data must have been loaded.
+void SaveEveryKindOfFile(int version);
+
+}  // namespace test
