@@ -127,6 +127,24 @@ TEST_F(ReplayTest, AThrustersFlameFollowsTheSlider) {
   }
 }
 
+TEST_F(ReplayTest, WhatASpawnerDropsIsThereOnlyFromTheMomentItWasDropped) {
+  Enter({.level = "Meteor Shower"});
+  Ride().StartSimulation(0.8f);
+  UntilPhase(gameplay::RidePhase::Settled);
+  Watch();
+  const auto late = std::ranges::max_element(App::Replay()->Curves, {}, [](const data::ReplayCurve& curve) {
+    return curve.ObjectPath.find("spawned") != std::string::npos && !curve.Keys.empty() ? curve.Keys.front().Time : 0;
+  });
+  const float dropped = late->Keys.front().Time;
+  ASSERT_GT(dropped, 1);
+  const engine::Node& meteor = *Recorder().GetNode().FindBelow(late->ObjectPath);
+  for (const auto& [time, isThere] : {std::pair(0.f, false), {dropped + 0.1f, true}, {dropped - 0.1f, false}}) {
+    Recorder().SetReplayTime(time);
+    game->Frames(1);
+    EXPECT_EQ(meteor.IsActive(), isThere) << time;
+  }
+}
+
 TEST_F(ReplayTest, ARocketsTrailFollowsTheSlider) {
   Enter({.level = "Arrows Shower", .props = {"Rocket Turrel"}});
   Ride().StartSimulation(0.8f);

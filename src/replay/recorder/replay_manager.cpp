@@ -1,5 +1,8 @@
 #include "replay/recorder/replay_manager.h"
 
+#include <limits>
+#include <map>
+
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -13,6 +16,9 @@ namespace {
 
 using engine::Log;
 using engine::LogWarning;
+
+/// Seconds. What was there from the start has its first key at the first sample, all at the same moment.
+constexpr float kSameMoment = 1e-3f;
 
 engine::Clip GetAnimationClip(const data::Replay& replay, ReplayManager& manager) {
   engine::Clip clip;
@@ -48,6 +54,7 @@ void ReplayManager::Awake() {
 }
 
 void ReplayManager::LateUpdate() {
+  ShowLateComers();
   // The player rewinds a clip that has run out; the last pose is to stay on screen, at the last moment.
   if (!_wasPlaying || IsPlaying() || ReplayTime() != 0) return;
   Stop();
@@ -109,6 +116,21 @@ engine::Routine ReplayManager::Record(int framerate) {
 void ReplayManager::SetReplay(std::shared_ptr<const data::Replay> replay) {
   _replay = std::move(replay);
   _wasPlaying = false;
+  _lateComers.clear();
+  if (_replay) {
+    std::map<std::string_view, float> firstKeys;
+    float start = std::numeric_limits<float>::infinity();
+    for (const data::ReplayCurve& curve : _replay->Curves) {
+      if (curve.Keys.empty()) continue;
+      const float first = curve.Keys.front().Time;
+      const auto [entry, isNew] = firstKeys.emplace(curve.ObjectPath, first);
+      if (!isNew) entry->second = std::min(entry->second, first);
+      start = std::min(start, first);
+    }
+    for (const auto& [path, first] : firstKeys) {
+      if (first > start + kSameMoment) _lateComers.push_back({std::string(path), first, {}});
+    }
+  }
   GetNode().GetOrAddComponent<engine::ClipPlayer>().SetClip(_replay ? std::optional(GetAnimationClip(*_replay, *this))
                                                                     : std::nullopt);
   if (_replay) Log("Replay: {:.2f} s", ReplayLength());
@@ -150,6 +172,14 @@ float ReplayManager::TimeOf(const engine::Node& node, std::string_view methodNam
     if (event.MethodName == methodName && event.ObjectPath == path) return event.Time;
   }
   return std::numeric_limits<float>::infinity();
+}
+
+void ReplayManager::ShowLateComers() {
+  if (IsRecording() || !_replay) return;
+  for (LateComer& comer : _lateComers) {
+    if (!comer.node) comer.node = GetNode().FindBelow(comer.path);
+    if (comer.node) comer.node->SetActive(ReplayTime() >= comer.from);
+  }
 }
 
 float ReplayManager::ReplayLength() const { return _animation ? _animation->Length() : 0; }

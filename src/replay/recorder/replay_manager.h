@@ -62,10 +62,17 @@ class ReplayManager : public engine::Component, public data::ReplayFiles {
     engine::Ref<BaseReplayElement> element;
     BaseReplayElement::Curves curves;
   };
+  /// What came into being during the ride, such as a spawner's drops: it is not there before its first key.
+  struct LateComer {
+    std::string path;
+    float from = 0;
+    engine::Ref<engine::Node> node;
+  };
 
   engine::Routine Record(int framerate);
   bool CheckForReplayReady() const;
   void DrawDebug(engine::Painter& painter) const;
+  void ShowLateComers();
 
   bool _useRecording = false;
   bool _debug = false;
@@ -75,6 +82,7 @@ class ReplayManager : public engine::Component, public data::ReplayFiles {
   std::vector<Recorded> _replayElements;
   double _startTime = 0;
   std::shared_ptr<const data::Replay> _replay;
+  std::vector<LateComer> _lateComers;
   bool _wasPlaying = false;
 };
 
