@@ -128,7 +128,8 @@ void ReplayManager::SetReplay(std::shared_ptr<const data::Replay> replay) {
       start = std::min(start, first);
     }
     for (const auto& [path, first] : firstKeys) {
-      if (first > start + kSameMoment) _lateComers.push_back({std::string(path), first, {}});
+      engine::Node* node = first > start + kSameMoment ? GetNode().FindBelow(path) : nullptr;
+      if (node) _lateComers.push_back({node, first});
     }
   }
   GetNode().GetOrAddComponent<engine::ClipPlayer>().SetClip(_replay ? std::optional(GetAnimationClip(*_replay, *this))
@@ -175,9 +176,7 @@ float ReplayManager::TimeOf(const engine::Node& node, std::string_view methodNam
 }
 
 void ReplayManager::ShowLateComers() {
-  if (IsRecording() || !_replay) return;
-  for (LateComer& comer : _lateComers) {
-    if (!comer.node) comer.node = GetNode().FindBelow(comer.path);
+  for (const LateComer& comer : _lateComers) {
     if (comer.node) comer.node->SetActive(ReplayTime() >= comer.from);
   }
 }

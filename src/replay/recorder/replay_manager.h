@@ -62,11 +62,11 @@ class ReplayManager : public engine::Component, public data::ReplayFiles {
     engine::Ref<BaseReplayElement> element;
     BaseReplayElement::Curves curves;
   };
-  /// What came into being during the ride, such as a spawner's drops: it is not there before its first key.
+  /// What came into being during the ride, such as a spawner's drops: it is not there before its first key. The
+  /// replay's scene makes them all before it sets the replay.
   struct LateComer {
-    std::string path;
-    float from = 0;
     engine::Ref<engine::Node> node;
+    float from = 0;
   };
 
   engine::Routine Record(int framerate);
