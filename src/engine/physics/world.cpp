@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 // Short sub-steps hold joints together better than many iterations do. Over six crashes the gap of a joint at the
-// 99th percentile of steps was 0.005 to 0.03 units with eight sub-steps of four and two iterations, 0.005 to 0.013
-// with six and four (which cost 30 % more), and 0.02 to 0.13 with six sub-steps.
+// 99th percentile of steps was 0.005 to 0.03 units with eight sub-steps of four velocity and two position iterations,
+// 0.005 to 0.013 with eight of six and four (which cost 30 % more), and 0.02 to 0.13 with six sub-steps.
 constexpr int kSubSteps = 8;
 constexpr float kSubStep = Time::kFixedDeltaTime / kSubSteps;
 constexpr int kVelocityIterations = 4;
