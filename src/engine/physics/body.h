@@ -19,7 +19,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 /// moves it. Between steps the node shows a pose interpolated from the last two.
 ///
 /// A force or speed that is not a usable number is ignored, like one on a body that is switched off.
-class Body : public Component {
+class Body final : public Component {
  public:
   void Describe(Fields& fields) override;
   void OnEnable() override;

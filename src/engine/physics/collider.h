@@ -12,7 +12,7 @@ namespace engine {
 
 /// A shape that things hit or, as a trigger, only enter. It belongs to the nearest body at or above its node; without
 /// one it is scenery. Scenery that is not convex is a hollow outline, which wheels roll over without catching.
-class Collider : public Component {
+class Collider final : public Component {
  public:
   void Describe(Fields& fields) override;
   void OnEnable() override;

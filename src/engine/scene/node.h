@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -113,7 +114,7 @@ class Node final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = As<T>(*component)) return match;
     }
     return nullptr;
   }
@@ -152,7 +153,7 @@ class Node final : public Object {
     Visit(
         [&found](Node& node) {
           for (const auto& component : node._components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = As<T>(*component)) found.push_back(match);
           }
         },
         search);
@@ -162,6 +163,16 @@ class Node final : public Object {
  private:
   friend class SceneGraph;
   friend class Component;
+
+  /// A final class is known by its type alone, which costs a fraction of a cast: layout and contacts look up many.
+  template <class T, class Base = Component>  // Base is complete by the time this is called.
+  static T* As(Base& component) {
+    if constexpr (std::is_final_v<T>) {
+      return &component.GetType() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
 
   struct WorldPlacement {
     Transform transform;

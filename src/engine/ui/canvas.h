@@ -6,7 +6,7 @@ namespace engine {
 
 /// The top of a tree of widgets, drawn over the world. Its rectangle covers the screen, and its node is scaled so that
 /// the world positions of the nodes below are pixels. A canvas below another only changes the sort order.
-class Canvas : public Widget {
+class Canvas final : public Widget {
  public:
   enum class ScaleMode {
     Expand,  ///< Never smaller than the reference size, either way.

@@ -17,7 +17,7 @@ class Doll;
 class RandomAudio;
 
 /// One limb or piece of the trunk: where all damage enters, and what shows it.
-class DollPart : public GroundDedector {
+class DollPart final : public GroundDedector {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;

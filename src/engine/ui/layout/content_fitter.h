@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Sizes its rectangle to what the label or the layout group on its node asks for.
-class ContentFitter : public Widget {
+class ContentFitter final : public Widget {
  public:
   void Fit();
 

@@ -24,7 +24,7 @@ class LayoutGroup : public Widget {
 };
 
 /// Tells the layout group of its node's parent how to treat the node.
-class LayoutItem : public Component {
+class LayoutItem final : public Component {
  public:
   void Describe(Fields& fields) override {
     fields.Add("ignore", ignore);
