@@ -120,8 +120,12 @@ void CustomLevelStep(benchmark::State& state) {
   options.prepare = [&] { data::App::CustomLevel() = LevelOf(int(state.range(0))); };
   pilot::Pilot game(options);
   LaunchRide(game);
+  // One step to a frame, which slow motion would change.
+  Game::Instanse()->Stage().Doll()->IsUseSlowMo = false;
   Time::SetScale(Time::kFixedDeltaTime / float(pilot::Pilot::kFrameTime));
+  const double start = Time::Now();
   for (auto _ : state) game.Frames(1);
+  state.counters["steps_per_frame"] = (Time::Now() - start) / Time::kFixedDeltaTime / double(state.iterations());
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(CustomLevelStep)
