@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/device/sound_reader.h"
 #include "engine/audio/sound.h"
+#include "engine/audio/sound_header.h"
 #include "engine/core/slot.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -49,6 +53,57 @@ TEST(SoundAssets, NoneClipsOrClicks) {
     }
   }
   EXPECT_GE(Sound::Load("Sounds/MenuTune").Seconds(), 30);
+}
+
+TEST(SoundAssets, HeadersGiveTheLengthThatTheDecoderFinds) {
+  const SlotTable table;
+  for (const std::string& path : Resources::List("Sounds", {".ogg", ".flac"})) {
+    SCOPED_TRACE(path);
+    const std::string file = Resources::Require(path, {".ogg", ".flac"});
+    const std::optional<SoundFormat> header = ReadSoundHeader(file);
+    ASSERT_TRUE(header);
+    const SoundFormat decoded = SoundReader(file).Format();
+    EXPECT_EQ(header->channels, decoded.channels);
+    EXPECT_EQ(header->sampleRate, decoded.sampleRate);
+    EXPECT_EQ(header->frames, decoded.frames);
+  }
+}
+
+std::string Contents(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST(SoundAssets, HeadersLeaveADoubtfulFileToTheDecoder) {
+  const SlotTable table;
+  const std::string ogg = Contents(Resources::Require("Sounds/ArrowHit", {".ogg"}));
+  const std::string flac = Contents(Resources::Require(Resources::List("Sounds", {".flac"}).front(), {".flac"}));
+  constexpr size_t kChannels = 28 + 11, kGranule = 6, kRateBits = 18;
+  const size_t lastPage = ogg.rfind("OggS");
+  const struct {
+    const char* fault;
+    std::string bytes;
+  } cases[] = {
+      {"not a sound", "not a sound\n"},
+      {"cut short", ogg.substr(0, ogg.size() - 100)},
+      {"only the first page", ogg.substr(0, 58)},
+      {"not Vorbis", std::string(ogg).replace(29, 6, "theora")},
+      {"no comment packet", std::string(ogg).replace(58 + 27 + size_t(ogg[58 + 26]) + 1, 6, "mumble")},
+      {"three channels", std::string(ogg).replace(kChannels, 1, "\x03")},
+      {"no length", std::string(ogg).replace(lastPage + kGranule, 8, std::string(8, '\0'))},
+      {"FLAC with no length", std::string(flac).replace(kRateBits + 3, 5, std::string(5, '\0'))},
+      {"FLAC at no rate", std::string(flac).replace(kRateBits, 3, std::string(3, '\0'))},
+  };
+  const TemporaryFolder folder;
+  for (const auto& [fault, bytes] : cases) {
+    SCOPED_TRACE(fault);
+    const std::string file = (folder.Path() / "sound").string();
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_FALSE(ReadSoundHeader(file));
+  }
+  const std::string file = (folder.Path() / "sound").string();
+  std::ofstream(file, std::ios::binary) << ogg;
+  EXPECT_TRUE(ReadSoundHeader(file)) << "the copy of the whole file is taken";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/audio/sound.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/device/sound_reader.h"
+#include "engine/audio/sound_header.h"
 #include "engine/core/slot.h"
 
 namespace engine {
@@ -27,8 +29,10 @@ Sound Sound::Load(std::string_view path) {
   auto& loaded = Slot<LoadedSounds>().byPath;
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
   const std::string file = Resources::Require(path, {".ogg", ".flac", ".wav"});
+  const std::optional<SoundFormat> header = ReadSoundHeader(file);
+  const SoundFormat format = header ? *header : SoundReader(file).Format();
   Sound sound;
-  sound._clip = std::make_shared<Clip>(Clip{std::string(path), file, SoundReader(file).Format().Seconds()});
+  sound._clip = std::make_shared<Clip>(Clip{std::string(path), file, format.Seconds()});
   return loaded.emplace(path, sound).first->second;
 }
 
