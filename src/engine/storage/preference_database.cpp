@@ -25,12 +25,13 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
   ~Statement() { sqlite3_finalize(_statement); }
 
+  /// Leaves the statement ready to run again, whether it succeeds or throws.
   template <class... Arguments>
   void Run(const Arguments&... arguments) {
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rewind(_statement, sqlite3_reset);
     int parameter = 0;
     (Check(_connection, Bind(++parameter, arguments)), ...);
     NextRow();
-    sqlite3_reset(_statement);
   }
 
   bool NextRow() {
@@ -76,16 +77,39 @@ std::string FileUri(const std::filesystem::path& file) {
   return uri;
 }
 
+/// Preparing a statement takes longer than running it on a few rows, and every new top speed is written at once.
+struct WriteStatements {
+  explicit WriteStatements(sqlite3* connection)
+      : begin(connection, "BEGIN IMMEDIATE"),
+        commit(connection, "COMMIT"),
+        store(connection, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)"),
+        erase(connection, "DELETE FROM preferences WHERE key = ?") {}
+
+  Statement begin, commit, store, erase;
+};
+
 }  // namespace
 
-PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file, Access access)
-    : _connection(nullptr, sqlite3_close) {
+struct PreferenceDatabase::Connection {
+  explicit Connection(sqlite3* opened) : handle(opened, sqlite3_close) {}
+
+  sqlite3* Get() const { return handle.get(); }
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
+  std::optional<WriteStatements> writes;  ///< Prepared at the first write; finalised before the handle closes.
+};
+
+PreferenceDatabase::PreferenceDatabase(PreferenceDatabase&&) noexcept = default;
+PreferenceDatabase& PreferenceDatabase::operator=(PreferenceDatabase&&) noexcept = default;
+PreferenceDatabase::~PreferenceDatabase() = default;
+
+PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file, Access access) {
   const bool writable = access == Access::ReadWrite;
   const std::string uri = FileUri(file) + (writable ? "?mode=rwc" : "?mode=ro&immutable=1");
   sqlite3* connection = nullptr;
   const int status =
       sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  _connection.reset(connection);
+  _connection = std::make_unique<Connection>(connection);
   Check(connection, status);
   if (!writable) return;
 
@@ -97,7 +121,7 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file, Access
 
 PreferenceMap PreferenceDatabase::ReadAll() {
   PreferenceMap values;
-  Statement select(_connection.get(), "SELECT key, value FROM preferences");
+  Statement select(_connection->Get(), "SELECT key, value FROM preferences");
   while (select.NextRow()) {
     if (auto value = select.Value(1)) values.emplace(select.Text(0), std::move(*value));
   }
@@ -105,26 +129,26 @@ PreferenceMap PreferenceDatabase::ReadAll() {
 }
 
 void PreferenceDatabase::Write(const std::set<std::string>& keys, const PreferenceMap& values) {
-  Statement store(_connection.get(), "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
-  Statement erase(_connection.get(), "DELETE FROM preferences WHERE key = ?");
-  Execute("BEGIN IMMEDIATE");
+  if (!_connection->writes) _connection->writes.emplace(_connection->Get());
+  WriteStatements& statements = *_connection->writes;
+  statements.begin.Run();
   try {
     for (const std::string& key : keys) {
       if (const auto entry = values.find(key); entry != values.end()) {
-        std::visit([&](const auto& value) { store.Run(key, value); }, entry->second);
+        std::visit([&](const auto& value) { statements.store.Run(key, value); }, entry->second);
       } else {
-        erase.Run(key);
+        statements.erase.Run(key);
       }
     }
-    Execute("COMMIT");
+    statements.commit.Run();
   } catch (const Error&) {
-    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);  // Fails if SQLite has done so already.
+    sqlite3_exec(_connection->Get(), "ROLLBACK", nullptr, nullptr, nullptr);  // Fails if SQLite has done so already.
     throw;
   }
 }
 
 void PreferenceDatabase::Execute(const char* sql) {
-  Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+  Check(_connection->Get(), sqlite3_exec(_connection->Get(), sql, nullptr, nullptr, nullptr));
 }
 
 }  // namespace engine

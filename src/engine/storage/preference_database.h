@@ -8,8 +8,6 @@
 #include <string>
 #include <variant>
 
-struct sqlite3;
-
 namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
@@ -29,6 +27,9 @@ class PreferenceDatabase {
   };
 
   PreferenceDatabase(const std::filesystem::path& file, Access access);
+  PreferenceDatabase(PreferenceDatabase&&) noexcept;
+  PreferenceDatabase& operator=(PreferenceDatabase&&) noexcept;
+  ~PreferenceDatabase();
 
   PreferenceMap ReadAll();
 
@@ -36,9 +37,11 @@ class PreferenceDatabase {
   void Write(const std::set<std::string>& keys, const PreferenceMap& values);
 
  private:
+  struct Connection;
+
   void Execute(const char* sql);
 
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  std::unique_ptr<Connection> _connection;
 };
 
 }  // namespace engine
