@@ -100,16 +100,24 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-  std::erase_if(_particles,
-                [seconds](const Particle& particle) { return !(particle.age + seconds < particle.lifetime); });
+  // One pass that drops the particles whose time is up, moves the rest and bounds them, as `IncludeInBounds` would.
   const float damping = std::exp(-_drag * seconds);
-  for (Particle& particle : _particles) {
+  const float growth = std::max(1.f, _endSize);
+  auto kept = _particles.begin();
+  for (const Particle& old : _particles) {
+    if (!(old.age + seconds < old.lifetime)) continue;
+    const bool isFirst = kept == _particles.begin();
+    Particle& particle = *kept++;
+    particle = old;
     particle.age += seconds;
     particle.velocity = particle.velocity * damping - glm::vec2(0, _gravity * seconds);
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
-    IncludeInBounds(particle);
+    const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * _stretch / 2;
+    const Rect area = Rect{particle.position, particle.position}.Grown(particle.size * growth + streak);
+    _bounds = isFirst ? area : _bounds.Including(area);
   }
+  _particles.erase(kept, _particles.end());
 }
 
 void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixels, const Particle& particle) const {
