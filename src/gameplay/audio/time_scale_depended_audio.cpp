@@ -7,7 +7,7 @@
 namespace gameplay {
 
 void TimeScaleDependedAudio::Awake() {
-  if (Audio()) Audio()->SetEnabled(data::App::UserData().Sound.Value());
+  if (engine::AudioSource* audio = Audio()) audio->SetEnabled(data::App::UserData().Sound.Value());
 }
 
 engine::AudioSource* TimeScaleDependedAudio::Audio() {
@@ -16,7 +16,7 @@ engine::AudioSource* TimeScaleDependedAudio::Audio() {
 }
 
 void TimeScaleDependedAudio::FollowTimeScale(float pitch) {
-  if (Audio()) Audio()->SetPitch(engine::Time::Scale() * pitch);
+  if (engine::AudioSource* audio = Audio()) audio->SetPitch(engine::Time::Scale() * pitch);
 }
 
 }  // namespace gameplay
