@@ -91,6 +91,7 @@ TEST(SoundAssets, HeadersLeaveADoubtfulFileToTheDecoder) {
       {"no comment packet", std::string(ogg).replace(58 + 27 + size_t(ogg[58 + 26]) + 1, 6, "mumble")},
       {"three channels", std::string(ogg).replace(kChannels, 1, "\x03")},
       {"no length", std::string(ogg).replace(lastPage + kGranule, 8, std::string(8, '\0'))},
+      {"a damaged last page", std::string(ogg).replace(ogg.size() - 1, 1, std::string(1, char(~ogg.back())))},
       {"FLAC with no length", std::string(flac).replace(kRateBits + 3, 5, std::string(5, '\0'))},
       {"FLAC at no rate", std::string(flac).replace(kRateBits, 3, std::string(3, '\0'))},
   };

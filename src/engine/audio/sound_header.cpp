@@ -13,6 +13,9 @@ namespace {
 
 using Bytes = std::span<const unsigned char>;
 
+/// Enough for the headers and the last page of most files; more is read only if need be.
+constexpr size_t kFirstRead = 8192;
+
 uint64_t LittleEndian(Bytes bytes) {
   uint64_t value = 0;
   for (size_t i = bytes.size(); i-- > 0;) value = value << 8 | bytes[i];
@@ -44,6 +47,17 @@ std::optional<SoundFormat> Checked(SoundFormat format) {
   return sound ? std::optional(format) : std::nullopt;
 }
 
+/// The checksum of Ogg pages: CRC-32 with the polynomial 0x04c11db7, not reflected, starting from 0.
+constexpr std::array<uint32_t, 256> kOggCrcTable = [] {
+  std::array<uint32_t, 256> table{};
+  for (uint32_t byte = 0; byte < 256; ++byte) {
+    uint32_t crc = byte << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
+    table[byte] = crc;
+  }
+  return table;
+}();
+
 /// One page of an Ogg stream: a header of 27 bytes and a table of segment sizes, then the segments.
 struct OggPage {
   static constexpr size_t kFixedSize = 27;
@@ -62,6 +76,19 @@ struct OggPage {
     return page;
   }
 
+  /// `bytes` begin with this page, whole and as it was written: its checksum is taken with its own field as zeros.
+  bool IsIntact(Bytes bytes) const {
+    constexpr size_t kChecksumAt = 22;
+    const size_t size = Size();
+    if (bytes.size() < size) return false;
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+      const unsigned char byte = i >= kChecksumAt && i < kChecksumAt + 4 ? 0 : bytes[i];
+      crc = crc << 8 ^ kOggCrcTable[(crc >> 24 ^ byte) & 0xff];
+    }
+    return crc == uint32_t(LittleEndian(bytes.subspan(kChecksumAt, 4)));
+  }
+
   size_t HeaderSize() const { return kFixedSize + sizes.size(); }
   size_t Size() const {
     size_t size = HeaderSize();
@@ -75,10 +102,12 @@ struct OggPage {
   Bytes sizes;
 };
 
-/// The last page of the stream `serial`, which has to end the file.
+/// The last page of the stream `serial`, which has to end the file. The checksum rules out a stretch of sound that
+/// happens to look like the start of a page.
 std::optional<OggPage> LastOggPage(Bytes tail, uint32_t serial) {
   for (size_t at = tail.size() - std::min(tail.size(), OggPage::kFixedSize);; --at) {
-    if (const auto page = OggPage::At(tail.subspan(at)); page && at + page->Size() == tail.size()) {
+    const Bytes rest = tail.subspan(at);
+    if (const auto page = OggPage::At(rest); page && at + page->Size() == tail.size() && page->IsIntact(rest)) {
       return page->serial == serial ? page : std::nullopt;
     }
     if (at == 0) return std::nullopt;
@@ -89,10 +118,10 @@ std::optional<OggPage> LastOggPage(Bytes tail, uint32_t serial) {
 /// length is the granule position, in frames, of the page that ends it; the encoder starts counting at 0.
 std::optional<SoundFormat> OggVorbis(std::ifstream& stream, uint64_t fileSize) {
   constexpr size_t kIdentificationSize = 30;
-  const std::vector<unsigned char> head = ReadAt(stream, 0, OggPage::kLargest);
+  const std::vector<unsigned char> head = ReadAt(stream, 0, kFirstRead);
   const auto first = OggPage::At(head);
   if (!first || first->flags != OggPage::kFirst || first->sizes.size() != 1 || first->sizes[0] != kIdentificationSize ||
-      head.size() < first->Size()) {
+      !first->IsIntact(head)) {
     return std::nullopt;
   }
   const Bytes identification = Bytes(head).subspan(first->HeaderSize(), kIdentificationSize);
@@ -117,10 +146,15 @@ std::optional<SoundFormat> OggVorbis(std::ifstream& stream, uint64_t fileSize) {
     if (setup > rest.size() || !StartsWith(rest.subspan(setup), "\x05vorbis")) return std::nullopt;
   }
 
-  const uint64_t tailStart = fileSize - std::min<uint64_t>(fileSize, OggPage::kLargest);
-  const std::vector<unsigned char> tail = ReadAt(stream, tailStart, size_t(fileSize - tailStart));
-  if (tail.size() != fileSize - tailStart) return std::nullopt;
-  const auto last = LastOggPage(tail, first->serial);
+  std::optional<OggPage> last;
+  std::vector<unsigned char> tail;
+  for (const size_t reach : {kFirstRead, OggPage::kLargest}) {
+    const uint64_t tailStart = fileSize - std::min<uint64_t>(fileSize, reach);
+    tail = ReadAt(stream, tailStart, size_t(fileSize - tailStart));
+    if (tail.size() != fileSize - tailStart) return std::nullopt;
+    last = LastOggPage(tail, first->serial);
+    if (last || tailStart == 0) break;
+  }
   if (!last || (last->flags & OggPage::kLast) == 0 || last->granule <= 0) return std::nullopt;
   return Checked({.channels = identification[11],
                   .sampleRate = int(LittleEndian(identification.subspan(12, 4))),
