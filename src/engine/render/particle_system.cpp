@@ -102,21 +102,25 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Advance(float seconds) {
   // One pass that drops the particles whose time is up, moves the rest and bounds them, as `IncludeInBounds` would.
   const float damping = std::exp(-_drag * seconds);
+  const glm::vec2 fall(0, _gravity * seconds);
   const float growth = std::max(1.f, _endSize);
+  const float stretch = _stretch;  // Read once: the compiler cannot tell that writing a particle leaves it alone.
+  Rect bounds = _bounds;
   auto kept = _particles.begin();
-  for (const Particle& old : _particles) {
+  for (Particle& old : _particles) {
     if (!(old.age + seconds < old.lifetime)) continue;
     const bool isFirst = kept == _particles.begin();
     Particle& particle = *kept++;
-    particle = old;
+    if (&particle != &old) particle = old;
     particle.age += seconds;
-    particle.velocity = particle.velocity * damping - glm::vec2(0, _gravity * seconds);
+    particle.velocity = particle.velocity * damping - fall;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
-    const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * _stretch / 2;
+    const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * stretch / 2;
     const Rect area = Rect{particle.position, particle.position}.Grown(particle.size * growth + streak);
-    _bounds = isFirst ? area : _bounds.Including(area);
+    bounds = isFirst ? area : bounds.Including(area);
   }
+  _bounds = bounds;
   _particles.erase(kept, _particles.end());
 }
 
