@@ -2,6 +2,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
+#include "engine/storage/files.h"
+#include "engine/storage/temporary_folder.h"
 #include "support/listening_test.h"
 
 namespace engine {
@@ -24,6 +26,21 @@ class MixerTest : public test::ListeningTest<Runtime> {
 TEST_F(MixerTest, RefusesMissingAndBrokenFiles) {
   EXPECT_THROW(Sound::Load("Fixtures/Absent"), AssetError);
   EXPECT_THROW(Sound::Load("Fixtures/Broken"), AssetError);
+}
+
+TEST_F(MixerTest, ASoundThatCannotBeDecodedWhenItPlaysStaysSilentAndTheRestPlaysOn) {
+  const TemporaryFolder assets;
+  const std::filesystem::path file = assets.Path() / "Fixtures/Spoilt.flac";
+  const std::string tone = Resources::Read(Resources::Require(kTone, {".flac"}));
+  ReplaceFile(file, Bytes(tone.begin(), tone.end()));
+  Resources::AddRoot(assets.Path());
+  const Sound spoilt = Sound::Load("Fixtures/Spoilt");
+  const std::string_view garbage = "no longer a sound";
+  ReplaceFile(file, Bytes(garbage.begin(), garbage.end()));
+
+  const auto silent = Audio().Start({.sound = spoilt, .emitter = _emitter, .loop = true});
+  const auto playing = Play(kTone, true);
+  EXPECT_NEAR(Settled().Hertz(), 200, 6);
 }
 
 TEST_F(MixerTest, APlayingSoundFollowsItsEmitterAndTheListener) {

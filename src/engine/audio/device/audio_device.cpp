@@ -8,7 +8,9 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <set>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/device/voice.h"
 #include "engine/core/log.h"
 
@@ -33,8 +35,8 @@ class OpenAlDevice final : public AudioDevice {
     for (const Cue& cue : cues) {
       if (const auto playing = _playing.find(cue.id); playing != _playing.end()) {
         playing->second->Follow(cue);
-      } else {
-        _playing.emplace(cue.id, NewVoice(cue));
+      } else if (auto voice = NewVoice(cue)) {
+        _playing.emplace(cue.id, std::move(voice));
       }
     }
   }
@@ -57,21 +59,31 @@ class OpenAlDevice final : public AudioDevice {
     std::erase_if(_playing, [](const auto& entry) { return !entry.second; });
   }
 
+  /// Null for a sound that cannot be decoded, though its header was read when it loaded: it is told of once, and from
+  /// then on stays silent while the rest plays on.
   std::unique_ptr<Voice> NewVoice(const Cue& cue) {
+    if (_undecodable.contains(cue.sound.Path())) return nullptr;
     if (_playing.size() + _fading.size() >= kMaxVoices) _fading.pop_front();
-    if (cue.sound.IsStreamed()) return std::make_unique<StreamVoice>(cue);
-    const auto [decoded, isNew] = _decoded.try_emplace(cue.sound.Path());
-    if (isNew) {
+    try {
+      if (cue.sound.IsStreamed()) return std::make_unique<StreamVoice>(cue);
+      const auto decoded = _decoded.find(cue.sound.Path());
+      if (decoded != _decoded.end()) return std::make_unique<BufferVoice>(cue, decoded->second);
       SoundReader reader = cue.sound.Open();
-      decoded->second.Fill(reader.Read(reader.Format().frames), reader.Format());
+      SampleBuffer& buffer = _decoded[cue.sound.Path()];
+      buffer.Fill(reader.Read(reader.Format().frames), reader.Format());
+      return std::make_unique<BufferVoice>(cue, buffer);
+    } catch (const AssetError& error) {
+      LogError("{}", error.what());
+      _undecodable.insert(cue.sound.Path());
+      return nullptr;
     }
-    return std::make_unique<BufferVoice>(cue, decoded->second);
   }
 
   // Each needs those above it for as long as it lives.
   DeviceHandle _device;
   ContextHandle _context;
   std::map<std::string, SampleBuffer> _decoded;
+  std::set<std::string> _undecodable;
   std::map<uint64_t, std::unique_ptr<Voice>> _playing;
   std::list<std::unique_ptr<Voice>> _fading;
 };
