@@ -17,6 +17,17 @@ struct ComponentType;
 template <class T>
 const ComponentType& TypeOf();
 
+/// A base class of components that names itself as its `Family` is known by a tag in the type of each of its
+/// subclasses, which costs a fraction of a cast: layout looks at every component of every widget's node. The tag is the
+/// address of this variable.
+template <class T>
+inline constexpr char kFamilyTag = 0;
+template <class T>
+concept FamilyBase = requires {
+  typename T::Family;
+}
+&&std::is_same_v<typename T::Family, T>;
+
 /// Whether a search also looks at nodes that are switched off.
 enum class Search { Active, All };
 
@@ -160,19 +171,22 @@ class Node final : public Object {
     return found;
   }
 
- private:
-  friend class SceneGraph;
-  friend class Component;
-
-  /// A final class is known by its type alone, which costs a fraction of a cast: layout and contacts look up many.
+  /// `component` as a `T`, or null. A final class or a family's base is known by its type alone, which costs a
+  /// fraction of a cast: layout and contacts look up many.
   template <class T, class Base = Component>  // Base is complete by the time this is called.
   static T* As(Base& component) {
     if constexpr (std::is_final_v<T>) {
       return &component.GetType() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
+    } else if constexpr (FamilyBase<T>) {
+      return component.GetType().family == &kFamilyTag<T> ? static_cast<T*>(&component) : nullptr;
     } else {
       return dynamic_cast<T*>(&component);
     }
   }
+
+ private:
+  friend class SceneGraph;
+  friend class Component;
 
   struct WorldPlacement {
     Transform transform;
