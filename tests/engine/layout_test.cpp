@@ -48,6 +48,17 @@ TEST_F(LayoutTest, ARectangleFollowsTheWindowAndItsNodeWithoutAFrame) {
   EXPECT_EQ(Pixels("a"), (std::array{4800, 1960, 5000, 2160}));
 }
 
+TEST_F(LayoutTest, WhatAFrameLaidOutFollowsTheWindowAndTheTreeWithoutAnother) {
+  Add(R"({"name": "box", "RectTransform": {"anchor": "top-right", "size": 200},
+          "children": [{"name": "inner", "RectTransform": {"anchor": "bottom-left", "size": 50}}]})");
+  Add(R"({"name": "other", "RectTransform": {"anchor": "bottom-left", "size": 100}})");
+  Frames(1);
+  Screen::SetSize({960, 720});
+  EXPECT_EQ(Pixels("inner"), (std::array{860, 620, 885, 645}));
+  _canvas.Find("inner")->SetParent(_canvas.Find("other"), false);
+  EXPECT_EQ(Pixels("inner"), (std::array{0, 0, 25, 25}));
+}
+
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndSkipsWhatIsOff) {
   Add(R"({"RectTransform": {"anchor": "bottom-left", "size": [1000, 100]}, "RowLayout": {"padding": 10, "spacing": 20},
           "children": [{"name": "back", "Image": {}, "LayoutItem": {"ignore": true}},

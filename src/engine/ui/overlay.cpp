@@ -10,6 +10,15 @@ namespace {
 
 constexpr float kOverhang = 24;  ///< How far, in canvas units, a shadow or an outline may reach out of its rectangle.
 
+/// Takes back the areas lent to rectangles, however a layout pass ends: what changes later, such as the screen or a
+/// node's parent, tells no rectangle.
+struct LayoutPass {
+  LayoutPass() = default;
+  LayoutPass(const LayoutPass&) = delete;
+  LayoutPass& operator=(const LayoutPass&) = delete;
+  ~LayoutPass() { RectTransform::ForgetLentAreas(); }
+};
+
 }  // namespace
 
 bool Overlay::Item::IsInView() const {
@@ -28,9 +37,12 @@ void Overlay::Add(Canvas& canvas) { _canvases.emplace_back(&canvas); }
 void Overlay::Refresh() {
   _items.clear();
   std::erase_if(_canvases, [](const Canvas* canvas) { return !canvas; });
-  for (Canvas* canvas : _canvases) {
-    if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
-    Collect(canvas->GetNode(), canvas->FitToScreen(), {.clip = {{0, 0}, Screen::Size()}});
+  {
+    const LayoutPass pass;
+    for (Canvas* canvas : _canvases) {
+      if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+      Collect(canvas->GetNode(), canvas->FitToScreen(), {.clip = {{0, 0}, Screen::Size()}});
+    }
   }
   const auto sortOrder = [](const Item& item) { return item.appearance.sortOrder; };
   if (!std::ranges::is_sorted(_items, {}, sortOrder)) std::ranges::stable_sort(_items, {}, sortOrder);
@@ -38,11 +50,14 @@ void Overlay::Refresh() {
 
 void Overlay::Collect(Node& node, Rect area, Appearance appearance) {
   const size_t first = _items.size();
+  RectTransform* rect = node.GetComponent<RectTransform>();
+  // Its widgets ask for its area as they arrange, and so do the widgets below for theirs.
+  if (rect) rect->LendParentArea(area);
   ForEachWidget(node, [this](Widget& widget) {
     widget.Arrange();
     _items.push_back({&widget});
   });
-  RectTransform* rect = first < _items.size() ? &_items[first].widget->GetRect() : node.GetComponent<RectTransform>();
+  if (!rect && first < _items.size()) rect = &_items[first].widget->GetRect();
   if (rect) area = rect->Resolve(area);
 
   for (size_t i = first; i < _items.size(); ++i) _items[i].widget->Affect(appearance);

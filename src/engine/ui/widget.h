@@ -28,6 +28,9 @@ class Widget : public Component {
  public:
   using Family = Widget;
 
+  /// It may stand between a rectangle and the one that it is tied to.
+  Widget() { RectTransform::ForgetLentAreas(); }
+
   RectTransform& GetRect() const;
 
   /// Once a frame, after all updates, parents first.
