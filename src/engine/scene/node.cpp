@@ -116,6 +116,7 @@ Component& Node::AddComponent(const ComponentType& type) {
   Component& component = *_components.emplace_back(type.create());
   component._node = this;
   component._type = &type;
+  if (type.watchesNode) MarkWatched();
   component.Wake();
   component.RefreshEnabled();
   return component;
@@ -144,7 +145,13 @@ void Node::MarkStale() {
   for (Node* child : _children) child->MarkStale();
 }
 
+void Node::MarkWatched() {
+  for (Node* node = this; node && !node->_isWatched; node = node->_parent) node->_isWatched = true;
+}
+
 void Node::NotifyChanged() {
+  // Most of what moves every frame, such as the background, has nothing below it that watches.
+  if (!_isWatched) return MarkStale();
   _isWorldStale = true;
   for (const auto& component : _components) {
     if (component->_type->watchesNode) component->OnNodeChanged();

@@ -201,6 +201,8 @@ class Node final : public Object {
   /// -1 if this node shows what is below it in a mirror, where angles run the other way.
   float Handedness() const { return Cross(ToWorld().x, ToWorld().y) < 0 ? -1 : 1; }
   void MarkStale();
+  /// A component that watches the node is at or below this one.
+  void MarkWatched();
   void NotifyChanged();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
@@ -217,6 +219,9 @@ class Node final : public Object {
   glm::vec2 _scale{1};
   mutable WorldPlacement _world;
   mutable bool _isWorldStale = true;  ///< If set, it is set in all nodes below too.
+  /// Whether a component that watches the node may be at or below it; if set, it is set in all nodes above too. It
+  /// stays set when the watcher goes, which costs no more than a walk that finds none.
+  bool _isWatched = false;
 
   bool _isActiveSelf = true;
   bool _isActive = false;
