@@ -1,5 +1,7 @@
+#include "engine/core/slot.h"
 #include "engine/render/screen.h"
 #include "engine/ui/label.h"
+#include "engine/ui/overlay.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -57,6 +59,17 @@ TEST_F(LayoutTest, WhatAFrameLaidOutFollowsTheWindowAndTheTreeWithoutAnother) {
   EXPECT_EQ(Pixels("inner"), (std::array{860, 620, 885, 645}));
   _canvas.Find("inner")->SetParent(_canvas.Find("other"), false);
   EXPECT_EQ(Pixels("inner"), (std::array{0, 0, 25, 25}));
+}
+
+TEST_F(LayoutTest, WidgetsComeBySortOrderAndInTheTreesOrderAmongEquals) {
+  Add(R"({"name": "a", "Image": {}, "children": [
+          {"name": "b", "Canvas": {"sortOrder": 2}, "children": [{"name": "c", "Image": {}}]}, {"name": "d", "Image": {}}]})");
+  Add(R"({"name": "e", "Canvas": {"sortOrder": -1}, "Image": {}})");
+  Add(R"({"name": "f", "Canvas": {"sortOrder": 2}})");
+  Frames(1);
+  std::string names;
+  for (const Overlay::Item& item : Slot<Overlay>().Items()) names += item.widget->GetNode().Name() + " ";
+  EXPECT_EQ(names, "e e canvas a d b c f ");
 }
 
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndSkipsWhatIsOff) {
