@@ -129,12 +129,20 @@ const Node::WorldPlacement& Node::RefreshWorld() const {
     _world = {above.transform * _world.transform, above.angle + _angle * _parent->Handedness(), above.z + _world.z};
   }
   _isWorldStale = false;
+  _isFromWorldStale = true;
   return _world;
 }
 
-glm::vec2 Node::ToParent(glm::vec2 position) const {
-  return _parent ? _parent->ToWorld().Inverse().Point(position) : position;
+const Transform& Node::FromWorld() const {
+  const Transform& toWorld = ToWorld();
+  if (_isFromWorldStale) {
+    _fromWorld = toWorld.Inverse();
+    _isFromWorldStale = false;
+  }
+  return _fromWorld;
 }
+
+glm::vec2 Node::ToParent(glm::vec2 position) const { return _parent ? _parent->FromWorld().Point(position) : position; }
 
 float Node::ToParent(float degrees) const {
   return _parent ? (degrees - _parent->Angle()) * _parent->Handedness() : degrees;

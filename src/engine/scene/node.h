@@ -196,6 +196,9 @@ class Node final : public Object {
 
   const WorldPlacement& World() const { return _isWorldStale ? RefreshWorld() : _world; }
   const WorldPlacement& RefreshWorld() const;
+  /// The inverse of `ToWorld()`, worked out once for each world placement: the pieces of the background and the bodies
+  /// below one node are placed in the world every frame.
+  const Transform& FromWorld() const;
   glm::vec2 ToParent(glm::vec2 position) const;
   float ToParent(float degrees) const;
   /// -1 if this node shows what is below it in a mirror, where angles run the other way.
@@ -219,6 +222,8 @@ class Node final : public Object {
   glm::vec2 _scale{1};
   mutable WorldPlacement _world;
   mutable bool _isWorldStale = true;  ///< If set, it is set in all nodes below too.
+  mutable Transform _fromWorld;
+  mutable bool _isFromWorldStale = true;  ///< Set whenever the world placement is worked out anew.
   /// Whether a component that watches the node may be at or below it; if set, it is set in all nodes above too. It
   /// stays set when the watcher goes, which costs no more than a walk that finds none.
   bool _isWatched = false;
