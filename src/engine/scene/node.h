@@ -23,10 +23,7 @@ const ComponentType& TypeOf();
 template <class T>
 inline constexpr char kFamilyTag = 0;
 template <class T>
-concept FamilyBase = requires {
-  typename T::Family;
-}
-&&std::is_same_v<typename T::Family, T>;
+concept FamilyBase = std::is_same_v<typename T::Family, T>;  // False where there is no `Family`.
 
 /// Whether a search also looks at nodes that are switched off.
 enum class Search { Active, All };
