@@ -64,8 +64,8 @@ void Overlay::SortByOrder() {
   std::ranges::sort(_orders);
   _sorted.clear();
   for (const int order : _orders) {
-    for (Item& item : _items) {
-      if (sortOrder(item) == order) _sorted.push_back(std::move(item));
+    for (const Item& item : _items) {
+      if (sortOrder(item) == order) _sorted.push_back(item);
     }
   }
   std::swap(_items, _sorted);
