@@ -1,5 +1,7 @@
+#include "engine/core/slot.h"
 #include "engine/render/screen.h"
 #include "engine/ui/label.h"
+#include "engine/ui/overlay.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -46,6 +48,28 @@ TEST_F(LayoutTest, ARectangleFollowsTheWindowAndItsNodeWithoutAFrame) {
   EXPECT_EQ(RectTransform::Of(_canvas).AnchoredPosition(), glm::vec2(0));
   Screen::SetSize({5040, 2160});
   EXPECT_EQ(Pixels("a"), (std::array{4800, 1960, 5000, 2160}));
+}
+
+TEST_F(LayoutTest, WhatAFrameLaidOutFollowsTheWindowAndTheTreeWithoutAnother) {
+  Add(R"({"name": "box", "RectTransform": {"anchor": "top-right", "size": 200},
+          "children": [{"name": "inner", "RectTransform": {"anchor": "bottom-left", "size": 50}}]})");
+  Add(R"({"name": "other", "RectTransform": {"anchor": "bottom-left", "size": 100}})");
+  Frames(1);
+  Screen::SetSize({960, 720});
+  EXPECT_EQ(Pixels("inner"), (std::array{860, 620, 885, 645}));
+  _canvas.Find("inner")->SetParent(_canvas.Find("other"), false);
+  EXPECT_EQ(Pixels("inner"), (std::array{0, 0, 25, 25}));
+}
+
+TEST_F(LayoutTest, WidgetsComeBySortOrderAndInTheTreesOrderAmongEquals) {
+  Add(R"({"name": "a", "Image": {}, "children": [
+          {"name": "b", "Canvas": {"sortOrder": 2}, "children": [{"name": "c", "Image": {}}]}, {"name": "d", "Image": {}}]})");
+  Add(R"({"name": "e", "Canvas": {"sortOrder": -1}, "Image": {}})");
+  Add(R"({"name": "f", "Canvas": {"sortOrder": 2}})");
+  Frames(1);
+  std::string names;
+  for (const Overlay::Item& item : Slot<Overlay>().Items()) names += item.widget->GetNode().Name() + " ";
+  EXPECT_EQ(names, "e e canvas a d b c f ");
 }
 
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndSkipsWhatIsOff) {

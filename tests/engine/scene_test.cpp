@@ -41,6 +41,14 @@ class Probe : public Component {
   bool _fails = false;
 };
 
+/// Counts what it hears of the placement of its node and those above.
+class Watcher : public Component {
+ public:
+  void OnNodeChanged() override { ++heard; }
+
+  int heard = 0;
+};
+
 class SceneLayer : public test::SceneTest {
  protected:
   SceneLayer() { Register<Probe>(); }
@@ -80,6 +88,24 @@ TEST_F(SceneLayer, ANodeKeepsItsPlaceInTheWorldUnderANewParent) {
   EXPECT_LT(glm::distance(node.Position(), glm::vec3(1, 4, 4)), 1e-4);
   EXPECT_NEAR(node.Angle(), 90, 1e-4);
   EXPECT_NEAR(node.Scale().x, 2, 1e-4);
+}
+
+TEST_F(SceneLayer, AWatcherHearsOfMovesAboveItHoweverItJoinedTheTree) {
+  Node& top = Spawn(R"({"children": [{"name": "middle"}, {"name": "side", "children": [{"name": "still"}]}]})");
+  Node& joining = Spawn(R"({"children": [{"name": "deep"}]})");
+  const Watcher& moved = joining.FindPath("deep")->AddComponent<Watcher>();
+  joining.SetParent(top.FindPath("middle"));
+  const int heard = moved.heard;
+  top.SetPosition(glm::vec2(1, 0));
+  EXPECT_EQ(moved.heard, heard + 1);
+
+  Node& still = *top.FindPath("side/still");
+  still.SetLocalPosition(glm::vec2(1, 1));
+  EXPECT_EQ(still.Position2(), glm::vec2(2, 1));
+  const Watcher& added = still.AddComponent<Watcher>();
+  top.FindPath("side")->SetLocalScale(2);
+  EXPECT_EQ(added.heard, 1);
+  EXPECT_EQ(still.Position2(), glm::vec2(3, 2));
 }
 
 TEST_F(SceneLayer, OnlyDeclaredOperationsAreReachedAndOnlyByTheirSender) {

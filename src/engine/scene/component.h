@@ -120,7 +120,18 @@ struct ComponentType {
   std::array<bool, kPhaseCount> runsIn;
   bool watchesNode;
   bool watchesCollisionStay;
+  const char* family;  ///< The `kFamilyTag` of the family that the class belongs to, or null.
 };
+
+template <class T>
+constexpr const char* FamilyTagOf() {
+  if constexpr (requires { typename T::Family; }) {
+    static_assert(FamilyBase<typename T::Family> && std::is_base_of_v<typename T::Family, T>);
+    return &kFamilyTag<typename T::Family>;
+  } else {
+    return nullptr;
+  }
+}
 
 template <class T>
 const ComponentType& TypeOf() {
@@ -135,7 +146,8 @@ const ComponentType& TypeOf() {
        !requires { { &T::Animate } -> std::same_as<Inherited>; },
        !requires { { &T::LateUpdate } -> std::same_as<Inherited>; }},
       !requires { { &T::OnNodeChanged } -> std::same_as<Inherited>; },
-      !requires { { &T::OnCollisionStay } -> std::same_as<InheritedContact>; }};
+      !requires { { &T::OnCollisionStay } -> std::same_as<InheritedContact>; },
+      FamilyTagOf<T>()};
   return kType;
 // clang-format on
 }

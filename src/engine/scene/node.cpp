@@ -116,6 +116,7 @@ Component& Node::AddComponent(const ComponentType& type) {
   Component& component = *_components.emplace_back(type.create());
   component._node = this;
   component._type = &type;
+  if (type.watchesNode) MarkWatched();
   component.Wake();
   component.RefreshEnabled();
   return component;
@@ -128,12 +129,20 @@ const Node::WorldPlacement& Node::RefreshWorld() const {
     _world = {above.transform * _world.transform, above.angle + _angle * _parent->Handedness(), above.z + _world.z};
   }
   _isWorldStale = false;
+  _isFromWorldStale = true;
   return _world;
 }
 
-glm::vec2 Node::ToParent(glm::vec2 position) const {
-  return _parent ? _parent->ToWorld().Inverse().Point(position) : position;
+const Transform& Node::FromWorld() const {
+  const Transform& toWorld = ToWorld();
+  if (_isFromWorldStale) {
+    _fromWorld = toWorld.Inverse();
+    _isFromWorldStale = false;
+  }
+  return _fromWorld;
 }
+
+glm::vec2 Node::ToParent(glm::vec2 position) const { return _parent ? _parent->FromWorld().Point(position) : position; }
 
 float Node::ToParent(float degrees) const {
   return _parent ? (degrees - _parent->Angle()) * _parent->Handedness() : degrees;
@@ -144,7 +153,13 @@ void Node::MarkStale() {
   for (Node* child : _children) child->MarkStale();
 }
 
+void Node::MarkWatched() {
+  for (Node* node = this; node && !node->_isWatched; node = node->_parent) node->_isWatched = true;
+}
+
 void Node::NotifyChanged() {
+  // Most of what moves every frame, such as the background, has nothing below it that watches.
+  if (!_isWatched) return MarkStale();
   _isWorldStale = true;
   for (const auto& component : _components) {
     if (component->_type->watchesNode) component->OnNodeChanged();

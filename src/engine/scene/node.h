@@ -17,6 +17,14 @@ struct ComponentType;
 template <class T>
 const ComponentType& TypeOf();
 
+/// A base class of components that names itself as its `Family` is known by a tag in the type of each of its
+/// subclasses, which costs a fraction of a cast: layout looks at every component of every widget's node. The tag is the
+/// address of this variable.
+template <class T>
+inline constexpr char kFamilyTag = 0;
+template <class T>
+concept FamilyBase = std::is_same_v<typename T::Family, T>;  // False where there is no `Family`.
+
 /// Whether a search also looks at nodes that are switched off.
 enum class Search { Active, All };
 
@@ -160,19 +168,22 @@ class Node final : public Object {
     return found;
   }
 
- private:
-  friend class SceneGraph;
-  friend class Component;
-
-  /// A final class is known by its type alone, which costs a fraction of a cast: layout and contacts look up many.
+  /// `component` as a `T`, or null. A final class or a family's base is known by its type alone, which costs a
+  /// fraction of a cast: layout and contacts look up many.
   template <class T, class Base = Component>  // Base is complete by the time this is called.
   static T* As(Base& component) {
     if constexpr (std::is_final_v<T>) {
       return &component.GetType() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
+    } else if constexpr (FamilyBase<T>) {
+      return component.GetType().family == &kFamilyTag<T> ? static_cast<T*>(&component) : nullptr;
     } else {
       return dynamic_cast<T*>(&component);
     }
   }
+
+ private:
+  friend class SceneGraph;
+  friend class Component;
 
   struct WorldPlacement {
     Transform transform;
@@ -182,11 +193,16 @@ class Node final : public Object {
 
   const WorldPlacement& World() const { return _isWorldStale ? RefreshWorld() : _world; }
   const WorldPlacement& RefreshWorld() const;
+  /// The inverse of `ToWorld()`, worked out once for each world placement: the pieces of the background and the bodies
+  /// below one node are placed in the world every frame.
+  const Transform& FromWorld() const;
   glm::vec2 ToParent(glm::vec2 position) const;
   float ToParent(float degrees) const;
   /// -1 if this node shows what is below it in a mirror, where angles run the other way.
   float Handedness() const { return Cross(ToWorld().x, ToWorld().y) < 0 ? -1 : 1; }
   void MarkStale();
+  /// A component that watches the node is at or below this one.
+  void MarkWatched();
   void NotifyChanged();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
@@ -203,6 +219,11 @@ class Node final : public Object {
   glm::vec2 _scale{1};
   mutable WorldPlacement _world;
   mutable bool _isWorldStale = true;  ///< If set, it is set in all nodes below too.
+  mutable Transform _fromWorld;
+  mutable bool _isFromWorldStale = true;  ///< Set whenever the world placement is worked out anew.
+  /// Whether a component that watches the node may be at or below it; if set, it is set in all nodes above too. It
+  /// stays set when the watcher goes, which costs no more than a walk that finds none.
+  bool _isWatched = false;
 
   bool _isActiveSelf = true;
   bool _isActive = false;

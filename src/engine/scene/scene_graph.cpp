@@ -30,6 +30,7 @@ void CollectComponents(Node& top, Search search, std::vector<Ref<Component>>& co
 Node& SceneGraph::AddChild(Node& parent, std::unique_ptr<Node> child) {
   child->_parent = &parent;
   child->MarkStale();
+  if (child->_isWatched) parent.MarkWatched();
   parent._children.push_back(child.get());
   return *parent._ownedChildren.emplace_back(std::move(child));
 }

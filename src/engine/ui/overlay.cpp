@@ -8,7 +8,17 @@
 namespace engine {
 namespace {
 
-constexpr float kOverhang = 24;  ///< How far, in canvas units, a shadow or an outline may reach out of its rectangle.
+constexpr float kOverhang = 24;   ///< How far, in canvas units, a shadow or an outline may reach out of its rectangle.
+constexpr size_t kFewOrders = 8;  ///< Up to which a sweep for each sort order beats a general sort.
+
+/// Takes back the areas lent to rectangles, however a layout pass ends: what changes later, such as the screen or a
+/// node's parent, tells no rectangle.
+struct LayoutPass {
+  LayoutPass() = default;
+  LayoutPass(const LayoutPass&) = delete;
+  LayoutPass& operator=(const LayoutPass&) = delete;
+  ~LayoutPass() { RectTransform::ForgetLentAreas(); }
+};
 
 }  // namespace
 
@@ -28,21 +38,49 @@ void Overlay::Add(Canvas& canvas) { _canvases.emplace_back(&canvas); }
 void Overlay::Refresh() {
   _items.clear();
   std::erase_if(_canvases, [](const Canvas* canvas) { return !canvas; });
-  for (Canvas* canvas : _canvases) {
-    if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
-    Collect(canvas->GetNode(), canvas->FitToScreen(), {.clip = {{0, 0}, Screen::Size()}});
+  {
+    const LayoutPass pass;
+    for (Canvas* canvas : _canvases) {
+      if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+      Collect(canvas->GetNode(), canvas->FitToScreen(), {.clip = {{0, 0}, Screen::Size()}});
+    }
   }
+  SortByOrder();
+}
+
+void Overlay::SortByOrder() {
   const auto sortOrder = [](const Item& item) { return item.appearance.sortOrder; };
-  if (!std::ranges::is_sorted(_items, {}, sortOrder)) std::ranges::stable_sort(_items, {}, sortOrder);
+  if (std::ranges::is_sorted(_items, {}, sortOrder)) return;
+  // There are as many orders as canvases that have one of their own, which are few: a sweep for each order keeps the
+  // order of the tree among equals, as a stable sort does, at a fraction of its cost.
+  _orders.clear();
+  for (const Item& item : _items) {
+    if (std::ranges::find(_orders, sortOrder(item)) == _orders.end()) _orders.push_back(sortOrder(item));
+  }
+  if (_orders.size() > kFewOrders) {
+    std::ranges::stable_sort(_items, {}, sortOrder);
+    return;
+  }
+  std::ranges::sort(_orders);
+  _sorted.clear();
+  for (const int order : _orders) {
+    for (const Item& item : _items) {
+      if (sortOrder(item) == order) _sorted.push_back(item);
+    }
+  }
+  std::swap(_items, _sorted);
 }
 
 void Overlay::Collect(Node& node, Rect area, Appearance appearance) {
   const size_t first = _items.size();
+  RectTransform* rect = node.GetComponent<RectTransform>();
+  // Its widgets ask for its area as they arrange, and so do the widgets below for theirs.
+  if (rect) rect->LendParentArea(area);
   ForEachWidget(node, [this](Widget& widget) {
     widget.Arrange();
     _items.push_back({&widget});
   });
-  RectTransform* rect = first < _items.size() ? &_items[first].widget->GetRect() : node.GetComponent<RectTransform>();
+  if (!rect && first < _items.size()) rect = &_items[first].widget->GetRect();
   if (rect) area = rect->Resolve(area);
 
   for (size_t i = first; i < _items.size(); ++i) _items[i].widget->Affect(appearance);

@@ -34,9 +34,14 @@ class Overlay {
 
  private:
   void Collect(Node& node, Rect parentArea, Appearance appearance);
+  /// By sort order, and in the order of the tree where that is the same.
+  void SortByOrder();
 
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Item> _items;
+  // Kept between frames so that sorting allocates nothing.
+  std::vector<int> _orders;
+  std::vector<Item> _sorted;
 };
 
 }  // namespace engine

@@ -22,12 +22,13 @@ void RectTransform::Describe(Fields& fields) {
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-  Place().anchors = {min, max};
+  const Rect anchors{min, max};
+  if (std::exchange(Place().anchors, anchors) != anchors) ForgetLentAreas();
   Area();
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
-  Place().pivot = pivot;
+  if (std::exchange(Place().pivot, pivot) != pivot) ForgetLentAreas();
   Area();
 }
 
@@ -43,7 +44,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
-  Place().size = size;
+  if (std::exchange(Place().size, size) != size) ForgetLentAreas();
   Area();
 }
 
@@ -85,16 +86,28 @@ Rect RectTransform::Resolve(const Rect& parentArea) {
 }
 
 void RectTransform::Assign(const Component& group, const Rect& cell) {
+  if (_group == &group && _cell == cell) return;
   _group = &group;
   _cell = cell;
+  ForgetLentAreas();
+}
+
+void RectTransform::Unassign() {
+  if (!_group) return;
+  _group = nullptr;
+  ForgetLentAreas();
 }
 
 Placement& RectTransform::Place() {
-  if (_written) _placement = std::exchange(_written, nullptr)->Complete();
+  if (_written) {
+    _placement = std::exchange(_written, nullptr)->Complete();
+    ForgetLentAreas();
+  }
   return _placement;
 }
 
 Rect RectTransform::ParentArea() {
+  if (_lent.version == _version) return _lent.area;
   if (Canvas* canvas = RootCanvasOf(GetNode())) return canvas->FitToScreen();
   for (Node* above = GetNode().Parent(); above; above = above->Parent()) {
     if (auto* rect = above->GetComponent<RectTransform>()) return rect->Area();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,8 @@ namespace engine {
 /// It keeps the node at its pivot, about which the node's scale and angle apply. Moving the node moves the rectangle.
 class RectTransform final : public Component {
  public:
+  RectTransform() { ForgetLentAreas(); }
+
   /// A node that has none gets one that fills its parent.
   static RectTransform& Of(Node& node);
 
@@ -53,9 +56,22 @@ class RectTransform final : public Component {
   Rect Resolve(const Rect& parentArea);
   /// Takes `cell`, in the parent's space, in place of what the anchors give, for as long as `group` is the parent's.
   void Assign(const Component& group, const Rect& cell);
-  void Unassign() { _group = nullptr; }
+  void Unassign();
+  /// For a layout pass, which resolves the rectangles from the top down: `ParentArea()` is `parentArea` until any
+  /// rectangle changes or the pass ends. Widgets change rectangles only through the setters above while they arrange.
+  void LendParentArea(const Rect& parentArea) { _lent = {parentArea, _version}; }
+  /// Something that areas are made of changed, or the pass ended.
+  static void ForgetLentAreas() { ++_version; }
 
  private:
+  struct LentArea {
+    Rect area;
+    uint64_t version;  ///< Of the rectangles when it was lent.
+  };
+
+  /// Counts the calls of `ForgetLentAreas`. A count that only grows is as good for every run as for its own.
+  static inline uint64_t _version = 1;
+
   Placement& Place();
   Rect ParentArea();
   /// The size that the anchors alone give; in a layout group they give none.
@@ -67,6 +83,7 @@ class RectTransform final : public Component {
   Ref<const Component> _group;
   Rect _cell;
   std::optional<glm::vec2> _placedAt;  ///< Where the node was last put; if it is elsewhere, someone moved it.
+  LentArea _lent{{}, 0};               ///< Lent by no pass yet.
 };
 
 /// The rectangle is the target.

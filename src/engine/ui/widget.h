@@ -26,6 +26,11 @@ enum class PointerUse {
 /// A component that has a part in a canvas: it lays out, draws, takes the pointer or changes what is below it.
 class Widget : public Component {
  public:
+  using Family = Widget;
+
+  /// It may stand between a rectangle and the one that it is tied to.
+  Widget() { RectTransform::ForgetLentAreas(); }
+
   RectTransform& GetRect() const;
 
   /// Once a frame, after all updates, parents first.
@@ -47,7 +52,7 @@ class Widget : public Component {
 template <class Visitor>
 void ForEachWidget(const Node& node, Visitor&& visit) {
   for (size_t i = 0; i < node.Components().size(); ++i) {  // A widget may add its rectangle meanwhile.
-    auto* widget = dynamic_cast<Widget*>(node.Components()[i].get());
+    auto* widget = Node::As<Widget>(*node.Components()[i]);
     if (widget && widget->Enabled()) visit(*widget);
   }
 }

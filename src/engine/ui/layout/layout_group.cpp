@@ -10,6 +10,7 @@ void LayoutGroup::Describe(Fields& fields) {
 
 std::vector<RectTransform*> LayoutGroup::Members() const {
   std::vector<RectTransform*> members;
+  members.reserve(GetNode().Children().size());  // Laid out every frame: one allocation, not one for each doubling.
   for (Node* child : GetNode().Children()) {
     if (!child->IsActiveSelf()) continue;
     const LayoutItem* item = child->GetComponent<LayoutItem>();

@@ -66,9 +66,11 @@ LinearLayout::Cell LinearLayout::Measure(RectTransform& member, float innerWidth
 }
 
 std::vector<LinearLayout::Cell> LinearLayout::Cells(glm::vec2 room) const {
+  const std::vector<RectTransform*> members = Members();
   std::vector<Cell> cells;
+  cells.reserve(members.size());
   float shares = 0;
-  for (RectTransform* member : Members()) shares += cells.emplace_back(Measure(*member, room.x)).grow;
+  for (RectTransform* member : members) shares += cells.emplace_back(Measure(*member, room.x)).grow;
   const float left = room[_axis] - Length(cells);
   if (shares > 0 && left > 0) {
     for (Cell& cell : cells) cell.size[_axis] += left * cell.grow / shares;

@@ -1,5 +1,7 @@
 #include "engine/ui/pointer/pick.h"
 
+#include <unordered_map>
+
 #include "engine/core/slot.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -8,6 +10,19 @@
 
 namespace engine {
 namespace {
+
+/// For each type of component met so far, whether it is a `PointerHandler`.
+struct HandlerTypes {
+  std::unordered_map<const ComponentType*, bool> known;
+};
+
+/// The answer is the same for all components of a type, and a cast across to an interface costs several times a
+/// look-up: the pointer asks again in every frame of every node above the widget that it is over.
+bool HandlesPointer(const Component& component) {
+  const auto [place, isNew] = Slot<HandlerTypes>().known.try_emplace(&component.GetType(), false);
+  if (isNew) place->second = dynamic_cast<const PointerHandler*>(&component) != nullptr;
+  return place->second;
+}
 
 Node* PickInWorld(glm::vec2 pixels) {
   const Camera* camera = Camera::Main();
@@ -44,7 +59,7 @@ std::vector<Ref<Component>> PointerHandlersOf(const Node* node) {
   std::vector<Ref<Component>> handlers;
   if (!node) return handlers;
   for (const auto& component : node->Components()) {
-    if (component->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(component.get())) {
+    if (component->IsActiveAndEnabled() && HandlesPointer(*component)) {
       handlers.emplace_back(component.get());
     }
   }
