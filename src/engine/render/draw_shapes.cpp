@@ -59,14 +59,33 @@ struct Corner {
   glm::vec2 miter;
 };
 
-Corner CornerAt(const Transform& toPixels, std::span<const glm::vec2> points, std::size_t index, Path path) {
-  const std::size_t last = points.size() - 1;
-  const bool closed = path == Path::Closed;
-  const glm::vec2 point = points[index];
-  const glm::vec2 before = points[index > 0 ? index - 1 : (closed ? last : 0)];
-  const glm::vec2 after = points[index < last ? index + 1 : (closed ? 0 : last)];
-  return {toPixels.Point(point), Miter(toPixels.Vector(point - before), toPixels.Vector(after - point))};
-}
+/// Goes along a path from its first point, measuring each edge once for the corners at both of its ends.
+class CornerWalk {
+ public:
+  CornerWalk(const Transform& toPixels, std::span<const glm::vec2> points, Path path)
+      : _toPixels(toPixels),
+        _points(points),
+        _isClosed(path == Path::Closed),
+        _incoming(RightOf(toPixels.Vector(points[0] - points[_isClosed ? points.size() - 1 : 0]))) {}
+
+  Corner Next() {
+    const std::size_t last = _points.size() - 1;
+    const glm::vec2 point = _points[_index];
+    const glm::vec2 after = _points[_index < last ? _index + 1 : (_isClosed ? 0 : last)];
+    const glm::vec2 outgoing = RightOf(_toPixels.Vector(after - point));
+    const Corner corner{_toPixels.Point(point), MiterBetween(_incoming, outgoing)};
+    _incoming = outgoing;
+    ++_index;
+    return corner;
+  }
+
+ private:
+  const Transform& _toPixels;
+  std::span<const glm::vec2> _points;
+  bool _isClosed;
+  glm::vec2 _incoming;  ///< The right side of the edge into the next corner.
+  std::size_t _index = 0;
+};
 
 /// Joins rows of `lanes` vertices, one row for each point of a path, into ribbons.
 void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
@@ -88,8 +107,9 @@ void Fill(Painter& painter, std::span<const glm::vec2> outline, std::span<const 
 
   Batch& batch = painter.Output();
   const int first = batch.NextVertex();
+  CornerWalk corners(toPixels, outline, Path::Closed);
   for (int i = 0; i < count; ++i) {
-    const Corner corner = CornerAt(toPixels, outline, i, Path::Closed);
+    const Corner corner = corners.Next();
     const Pixel color = colorAt(outline[i]);
     batch.AddVertex(corner.position - corner.miter * (outwards * inset), color);
     batch.AddVertex(corner.position + corner.miter * (outwards * (1 - inset)), Transparent(color));
@@ -164,8 +184,9 @@ void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, 
 
   Batch& batch = painter.Output();
   const int first = batch.NextVertex();
+  CornerWalk corners(painter.ToPixels(), points, path);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const auto [position, miter] = CornerAt(painter.ToPixels(), points, i, path);
+    const auto [position, miter] = corners.Next();
     batch.AddVertex(position - miter * (core + 1), Transparent(solid));
     batch.AddVertex(position - miter * core, solid);
     batch.AddVertex(position + miter * core, solid);
