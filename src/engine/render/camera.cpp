@@ -41,7 +41,13 @@ void Camera::Draw(Painter& painter) const {
   const Rect view = toPixels.Inverse().Bounds({{0, 0}, painter.Size()});
 
   std::vector<std::pair<float, const Renderer*>> visible;
-  for (const Renderer* renderer : Renderer::AllEnabled()) {
+  const std::vector<Ref<Renderer>>& renderers = Renderer::AllEnabled();
+  for (std::size_t i = 0; i < std::min(Renderer::kPrefetchAhead, renderers.size()); ++i) {
+    Prefetch(&renderers[i]->GetNode());
+  }
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    if (i + Renderer::kPrefetchAhead < renderers.size()) Prefetch(&renderers[i + Renderer::kPrefetchAhead]->GetNode());
+    const Renderer* renderer = renderers[i];
     const float z = renderer->GetNode().Position().z;
     if (renderer->GetColor().a > 0 && std::isfinite(z) && renderer->Bounds().Overlaps(view)) {
       visible.emplace_back(z, renderer);
