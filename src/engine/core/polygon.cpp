@@ -70,11 +70,13 @@ void AddArc(Points& points, glm::vec2 center, float radius, float from, float sw
   }
 }
 
-glm::vec2 Miter(glm::vec2 incoming, glm::vec2 outgoing) {
+glm::vec2 Miter(glm::vec2 incoming, glm::vec2 outgoing) { return MiterBetween(RightOf(incoming), RightOf(outgoing)); }
+
+glm::vec2 RightOf(glm::vec2 edge) { return -Perpendicular(Normalized(edge)); }
+
+glm::vec2 MiterBetween(glm::vec2 rightOfIncoming, glm::vec2 rightOfOutgoing) {
   constexpr float kSharpest = 0.125f;  // Keeps the step within four units.
-  const glm::vec2 first = -Perpendicular(Normalized(incoming));
-  const glm::vec2 second = -Perpendicular(Normalized(outgoing));
-  return (first + second) / std::max(1 + glm::dot(first, second), kSharpest);
+  return (rightOfIncoming + rightOfOutgoing) / std::max(1 + glm::dot(rightOfIncoming, rightOfOutgoing), kSharpest);
 }
 
 bool IsConvex(const Points& corners) {

@@ -40,17 +40,26 @@ void Camera::Draw(Painter& painter) const {
   const Transform toPixels = ToPixels(painter.Size());
   const Rect view = toPixels.Inverse().Bounds({{0, 0}, painter.Size()});
 
-  std::vector<std::pair<float, const Renderer*>> visible;
-  for (const Renderer* renderer : Renderer::AllEnabled()) {
+  std::vector<Visible>& visible = _visible;
+  visible.clear();
+  const std::vector<Ref<Renderer>>& renderers = Renderer::AllEnabled();
+  for (std::size_t i = 0; i < std::min(Renderer::kPrefetchAhead, renderers.size()); ++i) {
+    Prefetch(&renderers[i]->GetNode());
+  }
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    if (i + Renderer::kPrefetchAhead < renderers.size()) Prefetch(&renderers[i + Renderer::kPrefetchAhead]->GetNode());
+    const Renderer* renderer = renderers[i];
     const float z = renderer->GetNode().Position().z;
     if (renderer->GetColor().a > 0 && std::isfinite(z) && renderer->Bounds().Overlaps(view)) {
-      visible.emplace_back(z, renderer);
+      visible.push_back({z, visible.size(), renderer});
     }
   }
-  std::ranges::stable_sort(visible, std::greater(), [](const auto& entry) { return entry.first; });
-  for (const auto& [z, renderer] : visible) {
+  // Farther first; at equal depth, in the order of the list. A stable sort would take memory each frame.
+  std::ranges::sort(visible,
+                    [](const Visible& a, const Visible& b) { return a.z != b.z ? a.z > b.z : a.order < b.order; });
+  for (const Visible& each : visible) {
     painter.SetTransform(toPixels);
-    renderer->Draw(painter);
+    each.renderer->Draw(painter);
   }
   painter.SetTransform({});
 }

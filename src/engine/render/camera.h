@@ -6,6 +6,7 @@
 namespace engine {
 
 class Painter;
+class Renderer;
 
 /// An upright, orthographic view of the world, centred on its node.
 class Camera : public Component {
@@ -39,10 +40,17 @@ class Camera : public Component {
  private:
   Transform ToPixels(glm::vec2 targetSize) const;
 
+  struct Visible {
+    float z;
+    std::size_t order;
+    const Renderer* renderer;
+  };
+
   float _orthographicSize = 5;
   bool _isOrthographic = true;
   float _fieldOfView = 60;
   Color _backgroundColor = kBlack;
+  mutable std::vector<Visible> _visible;  ///< Kept only for its memory.
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/polygon.h"
+#include "engine/core/slot.h"
 #include "engine/render/device/batch.h"
 
 namespace engine {
@@ -59,14 +61,33 @@ struct Corner {
   glm::vec2 miter;
 };
 
-Corner CornerAt(const Transform& toPixels, std::span<const glm::vec2> points, std::size_t index, Path path) {
-  const std::size_t last = points.size() - 1;
-  const bool closed = path == Path::Closed;
-  const glm::vec2 point = points[index];
-  const glm::vec2 before = points[index > 0 ? index - 1 : (closed ? last : 0)];
-  const glm::vec2 after = points[index < last ? index + 1 : (closed ? 0 : last)];
-  return {toPixels.Point(point), Miter(toPixels.Vector(point - before), toPixels.Vector(after - point))};
-}
+/// Goes along a path from its first point, measuring each edge once for the corners at both of its ends.
+class CornerWalk {
+ public:
+  CornerWalk(const Transform& toPixels, std::span<const glm::vec2> points, Path path)
+      : _toPixels(toPixels),
+        _points(points),
+        _isClosed(path == Path::Closed),
+        _incoming(RightOf(toPixels.Vector(points[0] - points[_isClosed ? points.size() - 1 : 0]))) {}
+
+  Corner Next() {
+    const std::size_t last = _points.size() - 1;
+    const glm::vec2 point = _points[_index];
+    const glm::vec2 after = _points[_index < last ? _index + 1 : (_isClosed ? 0 : last)];
+    const glm::vec2 outgoing = RightOf(_toPixels.Vector(after - point));
+    const Corner corner{_toPixels.Point(point), MiterBetween(_incoming, outgoing)};
+    _incoming = outgoing;
+    ++_index;
+    return corner;
+  }
+
+ private:
+  const Transform& _toPixels;
+  std::span<const glm::vec2> _points;
+  bool _isClosed;
+  glm::vec2 _incoming;  ///< The right side of the edge into the next corner.
+  std::size_t _index = 0;
+};
 
 /// Joins rows of `lanes` vertices, one row for each point of a path, into ribbons.
 void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
@@ -77,20 +98,34 @@ void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
   }
 }
 
+/// A closed outline as it lies on the target.
+struct PlacedOutline {
+  std::span<const glm::vec2> points;  ///< As given, for the colour at each.
+  std::vector<Corner> corners;
+  float outwards = 1;  ///< Which way a miter points out of the figure.
+
+  void Place(const Transform& toPixels, std::span<const glm::vec2> outline) {
+    points = outline;
+    corners.clear();
+    if (outline.size() < 3) return;  // Nothing is filled.
+    CornerWalk walk(toPixels, outline, Path::Closed);
+    for (std::size_t i = 0; i < outline.size(); ++i) corners.push_back(walk.Next());
+    outwards = SignedArea(outline) * Cross(toPixels.x, toPixels.y) > 0 ? 1 : -1;
+  }
+};
+
 /// The fringe begins `inset` pixels inside the outline.
 template <class ColorAt>
-void Fill(Painter& painter, std::span<const glm::vec2> outline, std::span<const int> triangles, float inset,
+void Fill(Painter& painter, const PlacedOutline& placed, std::span<const int> triangles, float inset,
           const ColorAt& colorAt) {
-  const int count = int(outline.size());
+  const int count = int(placed.points.size());
   if (count < 3) return;
-  const Transform& toPixels = painter.ToPixels();
-  const float outwards = SignedArea(outline) * Cross(toPixels.x, toPixels.y) > 0 ? 1 : -1;
-
+  const float outwards = placed.outwards;
   Batch& batch = painter.Output();
   const int first = batch.NextVertex();
   for (int i = 0; i < count; ++i) {
-    const Corner corner = CornerAt(toPixels, outline, i, Path::Closed);
-    const Pixel color = colorAt(outline[i]);
+    const Corner& corner = placed.corners[i];
+    const Pixel color = colorAt(placed.points[i]);
     batch.AddVertex(corner.position - corner.miter * (outwards * inset), color);
     batch.AddVertex(corner.position + corner.miter * (outwards * (1 - inset)), Transparent(color));
   }
@@ -103,11 +138,58 @@ void Fill(Painter& painter, std::span<const glm::vec2> outline, std::span<const 
   }
 }
 
+/// Rounded rectangles as they were last placed. The panels and buttons of the interface stay put, and are placed
+/// the same every frame: their arcs and miters are kept, under their exact transform, rectangle and radius.
+class PlacedRoundedRects {
+ public:
+  const PlacedOutline& Find(const Painter& painter, const Rect& area, float radius) {
+    const Key key{painter.ToPixels(), area, radius};
+    Entry& entry = _entries[key.Hash() % kCount];
+    if (!entry.isSet || !entry.key.IsSame(key)) {
+      const RoundedOutline outline(painter, area, radius);
+      entry.key = key;
+      entry.isSet = true;
+      entry.points.assign(outline.Points().begin(), outline.Points().end());
+      entry.outline.Place(painter.ToPixels(), entry.points);
+    }
+    return entry.outline;
+  }
+
+ private:
+  static constexpr std::size_t kCount = 64;
+
+  struct Key {
+    Transform toPixels;
+    Rect area;
+    float radius;
+
+    /// Bit for bit, as the same bits give the same outline.
+    bool IsSame(const Key& other) const { return std::memcmp(this, &other, sizeof(Key)) == 0; }
+    std::size_t Hash() const {
+      std::array<std::uint32_t, sizeof(Key) / 4> words{};
+      std::memcpy(words.data(), this, sizeof(Key));
+      std::uint64_t hash = 0;
+      for (const std::uint32_t word : words) hash = (hash ^ word) * 0x100000001B3;
+      return std::size_t(hash >> 32);
+    }
+  };
+  static_assert(sizeof(Key) == 11 * sizeof(float));
+
+  struct Entry {
+    Key key{};
+    bool isSet = false;
+    std::vector<glm::vec2> points;
+    PlacedOutline outline;  ///< Over those points.
+  };
+
+  std::array<Entry, kCount> _entries;
+};
+
 template <class ColorAt>
 void FillRounded(Painter& painter, const Rect& area, float radius, const ColorAt& colorAt) {
   if (area.IsEmpty() || !painter.IsVisible(area)) return;
   if (radius > 0 || !painter.IsUpright()) {
-    Fill(painter, RoundedOutline(painter, area, radius).Points(), {}, 0.5f, colorAt);
+    Fill(painter, Slot<PlacedRoundedRects>().Find(painter, area, radius), {}, 0.5f, colorAt);
     return;
   }
   Batch& batch = painter.Output();
@@ -152,7 +234,10 @@ void FillCircle(Painter& painter, glm::vec2 center, float radius, const Color& c
 
 void FillPolygon(Painter& painter, std::span<const glm::vec2> outline, const Color& color,
                  std::span<const int> triangles) {
-  if (color.a > 0) Fill(painter, outline, triangles, 0, Flat(color));
+  if (color.a <= 0) return;
+  PlacedOutline& placed = Slot<PlacedOutline>();  // Only its memory is kept from one polygon to the next.
+  placed.Place(painter.ToPixels(), outline);
+  Fill(painter, placed, triangles, 0, Flat(color));
 }
 
 void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, float width, const Color& color) {
@@ -164,8 +249,9 @@ void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, 
 
   Batch& batch = painter.Output();
   const int first = batch.NextVertex();
+  CornerWalk corners(painter.ToPixels(), points, path);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const auto [position, miter] = CornerAt(painter.ToPixels(), points, i, path);
+    const auto [position, miter] = corners.Next();
     batch.AddVertex(position - miter * (core + 1), Transparent(solid));
     batch.AddVertex(position - miter * core, solid);
     batch.AddVertex(position + miter * core, solid);

@@ -63,7 +63,8 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::Draw(Painter& painter) const {
   const Transform worldToPixels = painter.ToPixels();
-  for (const Particle& particle : _particles) DrawParticle(painter, worldToPixels, particle);
+  const Sprite& sprite = _sprite ? _sprite : Slot<Shared>().dot;
+  for (const Particle& particle : _particles) DrawParticle(painter, worldToPixels, sprite, particle);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -124,15 +125,15 @@ void ParticleSystem::Advance(float seconds) {
   _particles.erase(kept, _particles.end());
 }
 
-void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixels, const Particle& particle) const {
+void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixels, const Sprite& sprite,
+                                  const Particle& particle) const {
   const float life = Clamp01(particle.age / particle.lifetime);
   const float opacity = (life < _fadeIn ? life / _fadeIn : 1) * (1 - life < _fadeOut ? (1 - life) / _fadeOut : 1);
   const Color color = particle.color * Lerp(kWhite, _endTint, life);
   const float size = particle.size * Lerp(1.f, _endSize, Clamp01(life * (2 - life)));
   const float angle = _stretch > 0 ? AngleOf(particle.velocity) : particle.angle;
   painter.SetTransform(worldToPixels * Transform::From(particle.position, angle));
-  DrawSprite(painter, _sprite ? _sprite : Slot<Shared>().dot,
-             Rect::FromCenter({0, 0}, {size + glm::length(particle.velocity) * _stretch, size}),
+  DrawSprite(painter, sprite, Rect::FromCenter({0, 0}, {size + glm::length(particle.velocity) * _stretch, size}),
              color.WithAlpha(color.a * opacity), Detail::Fleeting);
 }
 

@@ -48,7 +48,8 @@ class ParticleSystem : public Renderer {
   };
 
   void Advance(float seconds);
-  void DrawParticle(Painter& painter, const Transform& worldToPixels, const Particle& particle) const;
+  void DrawParticle(Painter& painter, const Transform& worldToPixels, const Sprite& sprite,
+                    const Particle& particle) const;
   void IncludeInBounds(const Particle& particle);
 
   int _burst = 0;   ///< Particles at the start of the emission.

@@ -6,6 +6,15 @@ namespace engine {
 
 class Painter;
 
+/// Starts to load all of an object that will soon be read. A walk over hundreds of renderers and their nodes, which
+/// lie all over the heap, otherwise waits for memory at each of them in turn.
+template <class T>
+void Prefetch(const T* object) {
+  constexpr std::size_t kLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(object);
+  for (std::size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(bytes + at);
+}
+
 /// Something tinted that cameras draw. Larger z is farther; at equal z, what was enabled later is in front.
 class Renderer : public Component {
  public:
@@ -22,6 +31,9 @@ class Renderer : public Component {
 
   /// Every renderer that is active and enabled, in the order in which they became so.
   static const std::vector<Ref<Renderer>>& AllEnabled();
+
+  /// How far ahead a walk over the renderers loads them.
+  static constexpr std::size_t kPrefetchAhead = 8;
 
  private:
   Color _color;

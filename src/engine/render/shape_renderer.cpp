@@ -24,16 +24,19 @@ void ShapeRenderer::Draw(Painter& painter) const {
 
 void ShapeRenderer::DrawEdge(Painter& painter) const {
   const Transform& toWorld = GetNode().ToWorld();
-  const Shape::Points& outline = _shape.Outline();
-  const float inwards = (Cross(toWorld.x, toWorld.y) > 0 ? -_edgeWidth : _edgeWidth) / 2;
-  Shape::Points middle;
-  middle.reserve(outline.size());
-  for (size_t i = 0, before = outline.size() - 1; i < outline.size(); before = i++) {
-    const glm::vec2 incoming = toWorld.Vector(outline[i] - outline[before]);
-    const glm::vec2 outgoing = toWorld.Vector(outline[(i + 1) % outline.size()] - outline[i]);
-    middle.push_back(toWorld.Point(outline[i]) + Miter(incoming, outgoing) * inwards);
+  if (!(_edge.toWorld == toWorld && _edge.shape == _shape && _edge.width == _edgeWidth)) {
+    _edge = {toWorld, _shape, _edgeWidth, std::move(_edge.middle)};
+    const Shape::Points& outline = _shape.Outline();
+    const float inwards = (Cross(toWorld.x, toWorld.y) > 0 ? -_edgeWidth : _edgeWidth) / 2;
+    _edge.middle.clear();
+    glm::vec2 incoming = RightOf(toWorld.Vector(outline[0] - outline.back()));
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const glm::vec2 outgoing = RightOf(toWorld.Vector(outline[(i + 1) % outline.size()] - outline[i]));
+      _edge.middle.push_back(toWorld.Point(outline[i]) + MiterBetween(incoming, outgoing) * inwards);
+      incoming = outgoing;
+    }
   }
-  StrokePath(painter, middle, Path::Closed, _edgeWidth, _edgeColor.value_or(GetColor().Shaded(_edgeShade)));
+  StrokePath(painter, _edge.middle, Path::Closed, _edgeWidth, _edgeColor.value_or(GetColor().Shaded(_edgeShade)));
 }
 
 }  // namespace engine

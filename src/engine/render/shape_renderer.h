@@ -20,10 +20,19 @@ class ShapeRenderer : public Renderer {
  private:
   void DrawEdge(Painter& painter) const;
 
+  /// The middle of the band in the world, kept while the node stays where it is, as scenery does.
+  struct Edge {
+    Transform toWorld;
+    Shape shape;
+    float width = 0;
+    Shape::Points middle;
+  };
+
   Shape _shape;
   float _edgeWidth = 0;             ///< In world units, whatever the node's scale.
   float _edgeShade = 0.8f;          ///< The band has the fill's colour, darker below 1 and lighter above.
   std::optional<Color> _edgeColor;  ///< In place of that shade.
+  mutable Edge _edge;
 };
 
 }  // namespace engine

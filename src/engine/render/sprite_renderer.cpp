@@ -16,11 +16,14 @@ void SpriteRenderer::Draw(Painter& painter) const {
   DrawSprite(painter, _sprite, Area(), GetColor());
 }
 
-Rect SpriteRenderer::Area() const {
-  if (!_sprite) return {};
+const Rect& SpriteRenderer::Area() const {
+  if (_area.sprite == _sprite && _area.size == _size && _area.offset == _offset) return _area.area;
+  _area = {_sprite, _size, _offset, {}};
+  if (!_sprite) return _area.area;
   const Rect natural = _sprite.WorldBounds();
   const glm::vec2 stretch = _size ? *_size / natural.Size() : glm::vec2(1);
-  return {natural.min * stretch + _offset, natural.max * stretch + _offset};
+  _area.area = {natural.min * stretch + _offset, natural.max * stretch + _offset};
+  return _area.area;
 }
 
 }  // namespace engine

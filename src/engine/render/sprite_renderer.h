@@ -21,11 +21,21 @@ class SpriteRenderer : public Renderer {
   void SetSize(glm::vec2 size) { _size = size; }
 
  private:
-  Rect Area() const;
+  /// In the node's units; worked out again only when what it comes from changes.
+  const Rect& Area() const;
+
+  /// The area, with what it was worked out from. The sprite is held, so that no other can take its place unseen.
+  struct KnownArea {
+    Sprite sprite;
+    std::optional<glm::vec2> size;
+    glm::vec2 offset{0};
+    Rect area;
+  };
 
   Sprite _sprite;
   std::optional<glm::vec2> _size;  ///< Stretches the sprite, about its pivot, to this.
   glm::vec2 _offset{0};
+  mutable KnownArea _area;
 };
 
 }  // namespace engine

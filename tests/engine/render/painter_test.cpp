@@ -83,6 +83,29 @@ TEST_F(PainterTest, ShapesAndSpritesCoverTheirTrueAreaWithSmoothEdgesAndNoDarkFr
   }
 }
 
+TEST_F(PainterTest, ARoundedBoxDrawnAgainFollowsItsNewPlaceSizeRadiusAndScale) {
+  const Rect area{{10, 10}, {50, 40}};
+  const auto box = [&](const Transform& toPixels, const Rect& drawn, float radius) {
+    return Paint([&](Painter& p) {
+      p.SetTransform(toPixels);
+      FillRoundedRect(p, drawn, radius, kWhite);
+    });
+  };
+  const Picture first = box({}, area, 8);
+  const struct {
+    Transform toPixels;
+    Rect drawn;
+    Rect ink;
+  } cases[] = {
+      {Transform::From({20, 30}), area, {{30, 40}, {70, 70}}},
+      {{}, area.Grown(5), area.Grown(5)},
+      {Transform::From({0, 0}, 0, glm::vec2(2)), area, {{20, 20}, {100, 80}}},
+  };
+  for (const auto& each : cases) EXPECT_EQ(InkBounds(box(each.toPixels, each.drawn, 8)), each.ink);
+  EXPECT_TRUE(std::ranges::equal(box({}, area, 8).Pixels(), first.Pixels()));
+  EXPECT_GT(Coverage(box({}, area, 2)), Coverage(first) + 30);  // Corners of a smaller radius cover more.
+}
+
 TEST_F(PainterTest, PartlyFilledSpritesGrowFromTheRightSide) {
   const Sprite flag = Sprite::Load("Fixtures/Flag");
   const std::pair<Fill, Rect> cases[] = {

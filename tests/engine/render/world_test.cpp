@@ -2,6 +2,8 @@
 #include "engine/render/draw_stats.h"
 #include "engine/render/grid_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/pictures.h"
 #include "support/scene_test.h"
 
@@ -42,6 +44,27 @@ TEST_F(WorldDrawingTest, NearerAndLaterThingsCoverOthersAndWhatIsOffOrOutOfViewC
   Spawn(R"({"position": [30, 0], "ShapeRenderer": {"shape": "box 6 6"}})");
   View();
   EXPECT_EQ(LastDrawStats().triangles, triangles);
+}
+
+TEST_F(WorldDrawingTest, AnEdgeAndASpriteFollowTheirNodeShapeAndSize) {
+  Node& node = Spawn(R"({"position": [10, 0], "ShapeRenderer": {"shape": "box 4 4", "color": "#00FF00",
+                                                               "edgeWidth": 0.5, "edgeColor": "#FF0000"}})");
+  auto& renderer = node.RequireComponent<ShapeRenderer>();
+  EXPECT_EQ(PixelAt(View(), {82, 50}).r, 255);
+  node.SetLocalPosition(glm::vec2(12, 0));
+  const Picture moved = View();
+  EXPECT_EQ(PixelAt(moved, {82, 50}).a, 0);
+  EXPECT_EQ(PixelAt(moved, {102, 50}).r, 255);
+  renderer.SetShape(Shape::Load("box 6 4"));
+  EXPECT_EQ(PixelAt(View(), {92, 50}).r, 255);
+  node.SetActive(false);
+
+  auto& sprite = Spawn(R"({"position": [10, 0], "SpriteRenderer": {"sprite": "Fixtures/Flag"}})")
+                     .RequireComponent<SpriteRenderer>();
+  const Rect natural = InkBounds(View());
+  sprite.SetSize(sprite.Size() * 2.f);
+  const glm::vec2 pivot(100, 50);
+  EXPECT_EQ(InkBounds(View()), (Rect{pivot + (natural.min - pivot) * 2.f, pivot + (natural.max - pivot) * 2.f}));
 }
 
 TEST_F(WorldDrawingTest, AGridRulesTheWholeViewUnlessItIsTooFine) {

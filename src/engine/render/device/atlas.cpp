@@ -47,8 +47,14 @@ Atlas::Atlas(SDL_Renderer* renderer, int side)
 }
 
 const AtlasRegion* Atlas::Find(const AtlasKey& key) const {
+  // The top bits of a product depend on all bits of the key: the size of a letter, the scale of a sprite.
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+  Recent& recent = _recent[(std::uint64_t(Hash()(key)) * kSpread) >> (64 - kRecentBits)];
+  if (recent.region != nullptr && recent.key == key) return recent.region;
   const auto found = _entries.find(key);
-  return found == _entries.end() ? nullptr : &found->second.region;
+  if (found == _entries.end()) return nullptr;
+  recent = {key, &found->second.region};
+  return recent.region;
 }
 
 const AtlasRegion* Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
@@ -66,6 +72,7 @@ const AtlasRegion* Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
 
 void Atlas::Clear() {
   _entries.clear();
+  _recent.fill({});
   _shelves.clear();
   _patches.clear();
   Store(Picture(glm::ivec2(kWhiteSide), {255, 255, 255, 255}));

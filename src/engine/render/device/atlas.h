@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -75,6 +76,13 @@ class Atlas {
       return std::hash<const void*>()(key.source) * 31 + key.variant;
     }
   };
+  /// A frame asks for the same few hundred images again and again, mostly one after another (the particles of one
+  /// system, the letters of one label): a small table in front of the map answers most of them.
+  struct Recent {
+    AtlasKey key;
+    const AtlasRegion* region = nullptr;
+  };
+  static constexpr int kRecentBits = 8;
 
   /// Returns the top left corner that the picture got.
   std::optional<glm::ivec2> Store(Picture picture);
@@ -83,8 +91,9 @@ class Atlas {
   SdlHandle<SDL_Texture> _texture;
   int _side;
   std::vector<Shelf> _shelves;
-  std::vector<Patch> _patches;  ///< Stored, but not yet uploaded.
-  std::unordered_map<AtlasKey, Entry, Hash> _entries;
+  std::vector<Patch> _patches;                         ///< Stored, but not yet uploaded.
+  std::unordered_map<AtlasKey, Entry, Hash> _entries;  ///< Its nodes, and so the regions, stay where they are.
+  mutable std::array<Recent, std::size_t(1) << kRecentBits> _recent{};  ///< Emptied with the map.
 };
 
 }  // namespace engine

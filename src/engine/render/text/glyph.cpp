@@ -39,24 +39,29 @@ void DrawGlyphs(Painter& painter, std::span<const Glyph> glyphs, glm::vec2 corne
   if (coat.color.a <= 0) return;
   const Transform& toPixels = painter.ToPixels();
   const glm::vec2 scale = painter.PixelsPerUnit();
+  const Pixel plain = Pixel::From(coat.color);
+  // These change only with the size of the letters, which is mostly that of the whole text.
   float size = 0;
   int em = 0;
+  int outline = 0;
+  Transform rasterToPixels;
   for (const Glyph& glyph : glyphs) {
     if (glyph.code <= U' ' || glyph.size <= 0) continue;
     if (glyph.size != size) {
       size = glyph.size;
       em = RasterEm(size * std::max(scale.x, scale.y));
+      const float pixel = size / float(em);
+      outline = coat.outlineWidth > 0 ? std::clamp(RoundToInt(coat.outlineWidth / pixel), 1, em / 2) : 0;
+      rasterToPixels = toPixels * Transform::From({0, 0}, 0, glm::vec2(pixel));
     }
-    const float pixel = size / float(em);
-    const int outline = coat.outlineWidth > 0 ? std::clamp(RoundToInt(coat.outlineWidth / pixel), 1, em / 2) : 0;
     const AtlasRegion& region = Place(painter.Output(), glyph, em, outline);
     if (region.size.x == 0) continue;
 
-    Transform rasterToPixels = toPixels * Transform::From(corner + glyph.pen, 0, glm::vec2(pixel));
+    rasterToPixels.origin = toPixels.Point(corner + glyph.pen);
     if (painter.IsUpright()) rasterToPixels.origin.y = std::round(rasterToPixels.origin.y);  // A crisp baseline.
     const bool tagged = coat.usesTaggedColors && glyph.color;
-    const Color color = tagged ? glyph.color->WithAlpha(glyph.color->a * coat.color.a) : coat.color;
-    AddQuad(painter.Output(), region, rasterToPixels, Pixel::From(color));
+    const Pixel color = tagged ? Pixel::From(glyph.color->WithAlpha(glyph.color->a * coat.color.a)) : plain;
+    AddQuad(painter.Output(), region, rasterToPixels, color);
   }
 }
 
