@@ -3,7 +3,9 @@
 #include <climits>
 #include <thread>
 
+#include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/template_expansion.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/json_reader.h"
@@ -196,6 +198,20 @@ TEST(Value, LeavesOutTopMembersButChecksThem) {
     EXPECT_THROW(Value::ParseTop(malformed, {"children"}), std::runtime_error);
   }
   EXPECT_THROW(Value::ParseTop(R"({"children": )" + std::string(101, '['), {"children"}), std::runtime_error);
+}
+
+TEST(ExpandTemplate, GivesTheSameTopNodeWhetherOrNotTheWholeFileWasRead) {
+  std::string tops[2];
+  for (const bool wholeFirst : {false, true}) {
+    const SlotTable table;
+    Resources::AddRoot(Resources::SharePath("tests/assets"));
+    if (wholeFirst) LoadValue("Fixtures/Broken");
+    tops[wholeFirst] = ExpandTemplate("Fixtures/Broken", Extent::TopNode).Dump();
+  }
+  EXPECT_EQ(tops[0], tops[1]);
+  EXPECT_EQ(tops[0],
+            R"({"layer":"Doll","Body":{"mass":14},"ShapeRenderer":{"shape":"capsule 0 0 0 1.4 0.3","color":"Ink"},)"
+            R"("Collider":{"shape":"capsule 0 0 0 1.4 0.3"},"name":"Broken"})");
 }
 
 TEST(Resources, APathCannotLeaveTheContentFolders) {
