@@ -1,6 +1,7 @@
 #include "engine/core/json_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,20 @@ constexpr int kMaxDepth = 100;
 constexpr uint64_t kMostNegative = uint64_t(INT64_MAX) + 1;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr uint8_t kSpace = 1;
+constexpr uint8_t kPlain = 2;  ///< Stands for itself in a text.
+
+/// A look-up, for the loops over whitespace and texts take most of the time.
+constexpr std::array<uint8_t, 256> kKinds = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (int c = 0x20; c < 0x80; ++c) kinds[c] = kPlain;
+  kinds['"'] = kinds['\\'] = 0;
+  for (const char c : {' ', '\n', '\r', '\t'}) kinds[uint8_t(c)] |= kSpace;
+  return kinds;
+}();
+
+bool Is(uint8_t kind, char c) { return (kKinds[uint8_t(c)] & kind) != 0; }
 
 int HexDigit(char c) {
   if (IsDigit(c)) return c - '0';
@@ -88,7 +103,7 @@ class Reader {
   /// Whitespace and comments.
   bool Space() {
     while (true) {
-      while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;
+      while (_at != _end && Is(kSpace, *_at)) ++_at;
       if (_at == _end || *_at != '/') return true;
       if (_end - _at < 2) return false;
       const std::string_view rest(_at + 2, _end);
@@ -194,7 +209,7 @@ class Reader {
     ++_at;
     while (true) {
       const char* run = _at;
-      while (_at != _end && uint8_t(*_at) >= 0x20 && uint8_t(*_at) < 0x80 && *_at != '"' && *_at != '\\') ++_at;
+      while (_at != _end && Is(kPlain, *_at)) ++_at;
       if (kKeep) text.append(run, _at);
       if (_at == _end) return false;
       if (*_at == '"') {
