@@ -3,9 +3,12 @@
 #include <climits>
 #include <thread>
 
+#include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/template_expansion.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/math.h"
 #include "engine/core/names.h"
@@ -116,6 +119,99 @@ TEST(Value, KeepsWholeNumbersTooLargeForSixtyFourBitsAsNumbers) {
   EXPECT_DOUBLE_EQ(numbers[1].AsNumber(), 9223372036854775808.0);
   EXPECT_DOUBLE_EQ(numbers[2].AsNumber(), 18446744073709551615.0);
   EXPECT_EQ(numbers[3].AsInteger(), -1);
+}
+
+TEST(Value, ReadsTextsAsTheLibraryDoes) {
+  enum Reading { Direct, ByLibrary, Malformed };
+  const std::pair<std::string_view, Reading> cases[] = {
+      {"\xEF\xBB\xBF /* a */ {\"a\": [1, -0, -0.0, 2.5e-3, 1E2, -9223372036854775808]} // b", Direct},
+      {R"([9223372036854775808, 18446744073709551616, -9223372036854775809, 4.9e-324, 1.7976931348623157e308])",
+       Direct},
+      {R"({"a": 1, "b": 2, "a": {"c": 3}})", Direct},  // A key read again keeps its place, with its last value.
+      {"\"\\ud83d\\ude00\\u00e9\\u0000\\/\\b\\t \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x7F\"", Direct},
+      {std::string_view("[true, false, null]\0 after the end", 34), Direct},
+      {"1e400", Malformed},
+      {"-1e-400", ByLibrary},
+      {std::string_view("1 // a zero byte ends a comment \0\n", 34), ByLibrary},
+      {"", Malformed},
+      {"[1, 2,]", Malformed},
+      {R"({"a": 1,})", Malformed},
+      {"01", Malformed},
+      {"1.", Malformed},
+      {"-", Malformed},
+      {"1e+", Malformed},
+      {".5", Malformed},
+      {"tru", Malformed},
+      {"[true false]", Malformed},
+      {R"({"a" 1})", Malformed},
+      {R"({1: 2})", Malformed},
+      {"\"tab\tinside\"", Malformed},
+      {R"("\ud800")", Malformed},
+      {R"("\udc00\ud800")", Malformed},
+      {R"("\x")", Malformed},
+      {R"("\u12")", Malformed},
+      {"\"\xC0\xAF\"", Malformed},          // Overlong.
+      {"\"\xED\xA0\x80\"", Malformed},      // A surrogate.
+      {"\"\xF4\x90\x80\x80\"", Malformed},  // Beyond U+10FFFF.
+      {"\"\xE2\x82\"", Malformed},
+      {"\xEF\xBB 1", Malformed},
+      {"/* open", Malformed},
+      {"1 /", Malformed},
+      {"1 2", Malformed},
+      {"\"open", Malformed},
+  };
+  for (const auto& [text, reading] : cases) {
+    SCOPED_TRACE(text);
+    const std::optional<Value> direct = json::ReadDirectly(text);
+    EXPECT_EQ(direct.has_value(), reading == Direct);
+    if (reading == Malformed) {
+      EXPECT_THROW(json::ReadByLibrary(text), std::runtime_error);
+    } else if (reading == ByLibrary) {
+      EXPECT_NO_THROW(json::ReadByLibrary(text));
+    } else if (direct) {
+      EXPECT_EQ(direct->Dump(), json::ReadByLibrary(text).Dump());
+    }
+  }
+}
+
+TEST(Value, NamesWhereATextIsMalformedAndLimitsNesting) {
+  const auto error = [](std::string_view json) -> std::string {
+    try {
+      Value::Parse(json);
+    } catch (const std::runtime_error& thrown) {
+      return thrown.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(error("[1,\n 2,]").substr(0, 32), "parse error at line 2, column 4:");
+  const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+  EXPECT_EQ(Value::Parse(nested(100)).Dump(), nested(100));
+  EXPECT_EQ(error(nested(101)), "nested too deeply");
+  EXPECT_EQ(error("[" + nested(101) + ","), "nested too deeply");
+}
+
+TEST(Value, LeavesOutTopMembersButChecksThem) {
+  const Value top = Value::ParseTop(R"({"a": 1, "children": [{"children": 2}], "b": {"children": 3}})", {"children"});
+  EXPECT_EQ(top.Dump(), R"({"a":1,"b":{"children":3}})");
+  EXPECT_EQ(Value::ParseTop("[1]", {"children"}).Dump(), "[1]");
+  for (const std::string_view malformed : {R"({"a": 1, "children": [1,]})", R"({"children": [-1e400]})"}) {
+    EXPECT_THROW(Value::ParseTop(malformed, {"children"}), std::runtime_error);
+  }
+  EXPECT_THROW(Value::ParseTop(R"({"children": )" + std::string(101, '['), {"children"}), std::runtime_error);
+}
+
+TEST(ExpandTemplate, GivesTheSameTopNodeWhetherOrNotTheWholeFileWasRead) {
+  std::string tops[2];
+  for (const bool wholeFirst : {false, true}) {
+    const SlotTable table;
+    Resources::AddRoot(Resources::SharePath("tests/assets"));
+    if (wholeFirst) LoadValue("Fixtures/Broken");
+    tops[wholeFirst] = ExpandTemplate("Fixtures/Broken", Extent::TopNode).Dump();
+  }
+  EXPECT_EQ(tops[0], tops[1]);
+  EXPECT_EQ(tops[0],
+            R"({"layer":"Doll","Body":{"mass":14},"ShapeRenderer":{"shape":"capsule 0 0 0 1.4 0.3","color":"Ink"},)"
+            R"("Collider":{"shape":"capsule 0 0 0 1.4 0.3"},"name":"Broken"})");
 }
 
 TEST(Resources, APathCannotLeaveTheContentFolders) {

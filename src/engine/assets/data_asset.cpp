@@ -9,18 +9,42 @@
 namespace engine {
 namespace {
 
+using ByPath = std::map<std::string, Value, std::less<>>;
+
 struct ParsedFiles {
-  std::map<std::string, Value, std::less<>> byPath;
+  ByPath byPath;
+  ByPath topNodes;
 };
+
+/// What a template's top node leaves to the rest of the tree.
+const std::initializer_list<std::string_view> kBelowTop = {"children", "override"};
+
+Value Parse(std::string_view path, std::initializer_list<std::string_view> leftOut) {
+  const std::string json = Resources::Read(Resources::Require(path, {".json"}));
+  return InPlace("asset", fmt::format("{}.json", path), [&] { return Value::ParseTop(json, leftOut); });
+}
 
 }  // namespace
 
 const Value& LoadValue(std::string_view path) {
   auto& parsed = Slot<ParsedFiles>().byPath;
   if (const auto known = parsed.find(path); known != parsed.end()) return known->second;
-  const std::string json = Resources::Read(Resources::Require(path, {".json"}));
-  Value value = InPlace("asset", fmt::format("{}.json", path), [&] { return Value::Parse(json); });
-  return parsed.emplace(path, std::move(value)).first->second;
+  return parsed.emplace(path, Parse(path, {})).first->second;
+}
+
+const Value& LoadTopNode(std::string_view path) {
+  auto& files = Slot<ParsedFiles>();
+  if (const auto known = files.topNodes.find(path); known != files.topNodes.end()) return known->second;
+  Value top;
+  if (const auto whole = files.byPath.find(path); whole != files.byPath.end()) {
+    top = whole->second;
+    for (const std::string_view key : kBelowTop) {
+      if (top.IsObject()) top.Erase(key);
+    }
+  } else {
+    top = Parse(path, kBelowTop);
+  }
+  return files.topNodes.emplace(path, std::move(top)).first->second;
 }
 
 void RethrowInPlace(std::string_view kind, std::string_view name, const std::exception& error) {

@@ -11,6 +11,9 @@ namespace engine {
 
 /// The parsed file `path` + ".json", read once per run.
 const Value& LoadValue(std::string_view path);
+/// The top node of that template, without its "children" and "override": they are checked, but not kept, for a
+/// catalogue reads a few fields of many long templates. Read once per run, from `LoadValue` if it has the file.
+const Value& LoadTopNode(std::string_view path);
 
 [[noreturn]] void RethrowInPlace(std::string_view kind, std::string_view name, const std::exception& error);
 

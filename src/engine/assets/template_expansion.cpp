@@ -38,19 +38,10 @@ void FillIn(Value& value, const Value& parameters) {
   }
 }
 
-/// A file's top node to expand, without what the extent leaves out: a catalogue reads the top nodes of long lists.
-Value Copy(const Value& file, Extent extent) {
-  if (extent == Extent::Whole || !file.IsObject()) return file;
-  Value::Members top;
-  for (const auto& member : file.AsObject()) {
-    if (member.first != "children" && member.first != "override") top.push_back(member);
-  }
-  return top;
-}
-
 Value ExpandFile(std::string_view path, const Value& arguments, Context context) {
   if (++context.depth > kMaxIncludeDepth) throw AssetError(fmt::format("\"{}\" includes itself", path));
-  Value top = Copy(LoadValue(path), context.extent);
+  // A catalogue reads the top nodes of long lists.
+  Value top = context.extent == Extent::Whole ? LoadValue(path) : LoadTopNode(path);
   return InPlace("asset", fmt::format("{}.json", path), [&] {
     Value parameters = top.Get("params");
     top.Erase("params");

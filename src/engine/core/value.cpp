@@ -4,34 +4,15 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/core/json_reader.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr int kMaxDepth = 100;
-
-Value FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  // A whole number beyond the signed range would wrap round to a negative one.
-  if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX)) return json.get<double>();
-  if (json.is_number_integer()) return json.get<int64_t>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_array()) {
-    Value::Array items;
-    for (const Json& item : json) items.push_back(FromJson(item));
-    return items;
-  }
-  if (json.is_object()) {
-    Value::Members members;
-    for (const auto& member : json.items()) members.emplace_back(member.key(), FromJson(member.value()));
-    return members;
-  }
-  return {};
-}
 
 Json ToJson(const Value& value) {
   if (value.IsBool()) return value.AsBool();
@@ -67,17 +48,12 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
-Value Value::Parse(std::string_view json) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw std::runtime_error("nested too deeply");
-    return true;
-  };
-  try {
-    return FromJson(Json::parse(json, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
-  } catch (const Json::exception& error) {
-    const std::string_view message = error.what();  // "[json.exception.<id>] <what is wrong>"
-    throw std::runtime_error(std::string(message.substr(message.find(' ') + 1)));
-  }
+Value Value::Parse(std::string_view json) { return ParseTop(json, {}); }
+
+Value Value::ParseTop(std::string_view json, std::initializer_list<std::string_view> leftOut) {
+  // The direct reading is several times faster; the library tells what is wrong with a malformed text.
+  if (std::optional<Value> value = json::ReadDirectly(json, leftOut)) return std::move(*value);
+  return json::ReadByLibrary(json, leftOut);
 }
 
 std::string Value::Dump() const { return ToJson(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }

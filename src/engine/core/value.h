@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,9 @@ class Value {
 
   /// Comments are allowed. Throws, naming line and column, if `json` is malformed.
   static Value Parse(std::string_view json);
+  /// The same without the members of the top object that have these names: they are checked, but not kept. For
+  /// reading a few fields of a long file.
+  static Value ParseTop(std::string_view json, std::initializer_list<std::string_view> leftOut);
   /// As JSON on one line.
   std::string Dump() const;
 
