@@ -101,7 +101,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-  // One pass that drops the particles whose time is up, moves the rest and bounds them, as `IncludeInBounds` would.
+  // One pass that drops the particles whose time is up, moves the rest and bounds them.
   const float damping = std::exp(-_drag * seconds);
   const glm::vec2 fall(0, _gravity * seconds);
   const float growth = std::max(1.f, _endSize);
@@ -117,8 +117,7 @@ void ParticleSystem::Advance(float seconds) {
     particle.velocity = particle.velocity * damping - fall;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
-    const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * stretch / 2;
-    const Rect area = Rect{particle.position, particle.position}.Grown(particle.size * growth + streak);
+    const Rect area = Covered(particle, growth, stretch);
     bounds = isFirst ? area : bounds.Including(area);
   }
   _bounds = bounds;
@@ -137,9 +136,13 @@ void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixe
              color.WithAlpha(color.a * opacity), Detail::Fleeting);
 }
 
+Rect ParticleSystem::Covered(const Particle& particle, float growth, float stretch) {
+  const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * stretch / 2;
+  return Rect{particle.position, particle.position}.Grown(particle.size * growth + streak);
+}
+
 void ParticleSystem::IncludeInBounds(const Particle& particle) {
-  const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * _stretch / 2;
-  const Rect area = Rect{particle.position, particle.position}.Grown(particle.size * std::max(1.f, _endSize) + streak);
+  const Rect area = Covered(particle, std::max(1.f, _endSize), _stretch);
   _bounds = &particle == &_particles.front() ? area : _bounds.Including(area);
 }
 

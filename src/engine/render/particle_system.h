@@ -50,6 +50,8 @@ class ParticleSystem : public Renderer {
   void Advance(float seconds);
   void DrawParticle(Painter& painter, const Transform& worldToPixels, const Sprite& sprite,
                     const Particle& particle) const;
+  /// What a particle may cover as it is drawn: `growth` is the most that its size grows, `stretch` how far it streaks.
+  static Rect Covered(const Particle& particle, float growth, float stretch);
   void IncludeInBounds(const Particle& particle);
 
   int _burst = 0;   ///< Particles at the start of the emission.
