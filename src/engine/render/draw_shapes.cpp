@@ -55,40 +55,6 @@ class RoundedOutline {
 
 Pixel Transparent(Pixel color) { return {color.r, color.g, color.b, 0}; }
 
-/// A point of a path on the target, and the step that moves both of its edges one pixel to their right.
-struct Corner {
-  glm::vec2 position;
-  glm::vec2 miter;
-};
-
-/// Goes along a path from its first point, measuring each edge once for the corners at both of its ends.
-class CornerWalk {
- public:
-  CornerWalk(const Transform& toPixels, std::span<const glm::vec2> points, Path path)
-      : _toPixels(toPixels),
-        _points(points),
-        _isClosed(path == Path::Closed),
-        _incoming(RightOf(toPixels.Vector(points[0] - points[_isClosed ? points.size() - 1 : 0]))) {}
-
-  Corner Next() {
-    const std::size_t last = _points.size() - 1;
-    const glm::vec2 point = _points[_index];
-    const glm::vec2 after = _points[_index < last ? _index + 1 : (_isClosed ? 0 : last)];
-    const glm::vec2 outgoing = RightOf(_toPixels.Vector(after - point));
-    const Corner corner{_toPixels.Point(point), MiterBetween(_incoming, outgoing)};
-    _incoming = outgoing;
-    ++_index;
-    return corner;
-  }
-
- private:
-  const Transform& _toPixels;
-  std::span<const glm::vec2> _points;
-  bool _isClosed;
-  glm::vec2 _incoming;  ///< The right side of the edge into the next corner.
-  std::size_t _index = 0;
-};
-
 /// Joins rows of `lanes` vertices, one row for each point of a path, into ribbons.
 void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
   for (int row = 0; row < (path == Path::Closed ? rows : rows - 1); ++row) {
@@ -205,6 +171,23 @@ auto Flat(const Color& color) {
 }
 
 }  // namespace
+
+CornerWalk::CornerWalk(const Transform& transform, std::span<const glm::vec2> points, Path path)
+    : _transform(transform),
+      _points(points),
+      _isClosed(path == Path::Closed),
+      _incoming(RightOf(transform.Vector(points[0] - points[_isClosed ? points.size() - 1 : 0]))) {}
+
+Corner CornerWalk::Next() {
+  const std::size_t last = _points.size() - 1;
+  const glm::vec2 point = _points[_index];
+  const glm::vec2 after = _points[_index < last ? _index + 1 : (_isClosed ? 0 : last)];
+  const glm::vec2 outgoing = RightOf(_transform.Vector(after - point));
+  const Corner corner{_transform.Point(point), MiterBetween(_incoming, outgoing)};
+  _incoming = outgoing;
+  ++_index;
+  return corner;
+}
 
 void FillRect(Painter& painter, const Rect& area, const Color& color) { FillRoundedRect(painter, area, 0, color); }
 

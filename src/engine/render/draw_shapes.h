@@ -27,4 +27,25 @@ enum class Path { Open, Closed };
 /// A line centred on the points. One thinner than a pixel is drawn fainter instead.
 void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, float width, const Color& color);
 
+/// A point of a path placed by a transform, and the step that moves both of its edges one unit to their right.
+struct Corner {
+  glm::vec2 position;
+  glm::vec2 miter;
+};
+
+/// Goes along a path from its first point, measuring each edge once for the corners at both of its ends.
+class CornerWalk {
+ public:
+  /// The path has at least one point, and outlives the walk, as does the transform.
+  CornerWalk(const Transform& transform, std::span<const glm::vec2> points, Path path);
+  Corner Next();
+
+ private:
+  const Transform& _transform;
+  std::span<const glm::vec2> _points;
+  bool _isClosed;
+  glm::vec2 _incoming;  ///< The right side of the edge into the next corner.
+  std::size_t _index = 0;
+};
+
 }  // namespace engine

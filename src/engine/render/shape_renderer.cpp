@@ -1,6 +1,5 @@
 #include "engine/render/shape_renderer.h"
 
-#include "engine/core/polygon.h"
 #include "engine/render/draw_shapes.h"
 
 namespace engine {
@@ -29,11 +28,10 @@ void ShapeRenderer::DrawEdge(Painter& painter) const {
     const Shape::Points& outline = _shape.Outline();
     const float inwards = (Cross(toWorld.x, toWorld.y) > 0 ? -_edgeWidth : _edgeWidth) / 2;
     _edge.middle.clear();
-    glm::vec2 incoming = RightOf(toWorld.Vector(outline[0] - outline.back()));
+    CornerWalk corners(toWorld, outline, Path::Closed);
     for (size_t i = 0; i < outline.size(); ++i) {
-      const glm::vec2 outgoing = RightOf(toWorld.Vector(outline[(i + 1) % outline.size()] - outline[i]));
-      _edge.middle.push_back(toWorld.Point(outline[i]) + MiterBetween(incoming, outgoing) * inwards);
-      incoming = outgoing;
+      const Corner corner = corners.Next();
+      _edge.middle.push_back(corner.position + corner.miter * inwards);
     }
   }
   StrokePath(painter, _edge.middle, Path::Closed, _edgeWidth, _edgeColor.value_or(GetColor().Shaded(_edgeShade)));
