@@ -422,7 +422,8 @@ private:
 		e_bulletFlag		= 0x0008,
 		e_fixedRotationFlag	= 0x0010,
 		e_enabledFlag		= 0x0020,
-		e_toiFlag			= 0x0040
+		e_toiFlag			= 0x0040,
+		e_pausedFlag		= 0x0080	// Left as it was by the last step (not in upstream Box2D).
 	};
 
 	b2Body(const b2BodyDef* bd, b2World* world);
