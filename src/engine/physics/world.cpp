@@ -103,8 +103,11 @@ bool PhysicsWorld::WatchFastBodies() {
       if (body->_solverBody->IsAwake()) pushed = std::max(pushed, body->Reach(kSubStep));
       continue;
     }
-    const bool fast = body->_solverBody->IsAwake() && body->OutrunsItsWidth(kSubStep * kFreeSubSteps);
+    const float covered = body->_solverBody->IsAwake() ? body->WidthsCovered(kSubStep) : 0;
+    const bool fast = covered > 1;
     body->_solverBody->SetContinuous(fast);
+    // Continuous collision over a longer step would catch more, but it ignores joints, and pulls them apart.
+    body->_solverBody->SetSteady(covered * kFreeSubSteps <= 1);
     any = any || fast;
     thinnest = std::min(thinnest, body->HalfWidth());
   }

@@ -322,6 +322,11 @@ public:
 	void SetContinuous(bool flag) { m_isContinuous = flag; }
 	bool IsContinuous() const { return m_isContinuous; }
 
+	/// Is this dynamic body slow enough to be solved over two steps at once? Off by default. Only an island of such
+	/// bodies can be free: see b2World::SetFreeIslandSteps. (Not in upstream Box2D.)
+	void SetSteady(bool flag) { m_isSteady = flag; }
+	bool IsSteady() const { return m_isSteady; }
+
 	/// You can disable sleeping on this body. If you disable sleeping, the
 	/// body will be woken.
 	void SetSleepingAllowed(bool flag);
@@ -475,6 +480,7 @@ private:
 	float m_sleepTime;
 
 	bool m_isContinuous = true;
+	bool m_isSteady = false;
 
 	b2BodyUserData m_userData;
 };

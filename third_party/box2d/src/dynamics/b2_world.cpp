@@ -465,7 +465,7 @@ void b2World::Solve(const b2TimeStep& step)
 			// Make sure the body is awake (without resetting sleep timer).
 			b->m_flags |= b2Body::e_awakeFlag;
 
-			if (b->m_type == b2_kinematicBody || b->IsBullet() || b->IsContinuous())
+			if (b->m_type != b2_dynamicBody || b->IsBullet() || b->IsSteady() == false)
 			{
 				isFree = false;
 			}
