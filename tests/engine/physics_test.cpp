@@ -89,6 +89,40 @@ TEST_F(PhysicsTest, AThinPlankThrownEdgeOnDoesNotPassThroughAThinWall) {
   }
 }
 
+// Loose bodies are solved once for every two sub-steps, unless they would cover half their width in those two.
+TEST_F(PhysicsTest, ALooseBoxTooSlowForContinuousCollisionDoesNotPassThroughAThinWall) {
+  Spawn(R"({"Collider": {"shape": "box 0.1 40 at 3 0"}})");
+  Body& box = *Spawn(R"({"Body": {"gravityScale": 0}, "Collider": {"shape": "box 0.4 0.4"}})").GetComponent<Body>();
+  Frames(1);
+  // From half to all of its half width in a sub-step, from places that meet the wall at every point of a sub-step.
+  for (float speed = 48; speed < 96; speed += 1) {
+    for (float start = 0; start < 0.4f; start += 0.02f) {
+      box.GetNode().SetPosition({start, 0});
+      box.SetVelocity({speed, 0});
+      for (int frame = 0; frame < 10; ++frame) {
+        Frames(1);
+        ASSERT_LT(box.Position().x, 3) << speed << " " << start << " " << frame;
+      }
+    }
+  }
+}
+
+TEST_F(PhysicsTest, APileOfLooseBoxesStandsStillAndFallsAsleep) {
+  Spawn(R"({"Collider": {"shape": "box 40 1 at 0 -0.5"}})");
+  std::vector<Body*> boxes;
+  for (int row = 0; row < 8; ++row) {
+    Node& node = Spawn(R"({"Body": {"mass": 1}, "Collider": {"shape": "box 1 1"}})");
+    node.SetPosition({0.05f * float(row % 2), 0.5f + float(row)});
+    boxes.push_back(node.GetComponent<Body>());
+  }
+  Wait(4);
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_NEAR(boxes[row]->Position().x, 0.05f * float(row % 2), 0.05) << row;
+    EXPECT_NEAR(boxes[row]->Position().y, 0.5f + float(row), 0.1) << row;  // Box2D leaves a skin between them.
+    EXPECT_TRUE(boxes[row]->IsSleeping()) << row;
+  }
+}
+
 TEST_F(PhysicsTest, AFastKinematicBodySweepsUpWhatIsInItsWay) {
   Body& load = Floating({5, 0});
   Body& blade = *Spawn(R"({"Body": {"kinematic": true}, "Collider": {"shape": "box 0.2 6"}})").GetComponent<Body>();

@@ -185,11 +185,15 @@ void Body::MeasureExtents() {
   _radius = _extents.empty() ? 0 : std::ranges::max(_extents, {}, &Extent::radius).radius;
 }
 
-bool Body::OutrunsItsWidth(float seconds) const {
+float Body::WidthsCovered(float seconds) const {
   const float travel = _solverBody->GetLinearVelocity().Length() * seconds;
   const float turn = std::abs(_solverBody->GetAngularVelocity()) * seconds;
-  return std::ranges::any_of(_extents,
-                             [&](const Extent& extent) { return travel + turn * extent.radius > extent.halfWidth; });
+  float most = 0;
+  for (const Extent& extent : _extents) {
+    const float reach = travel + turn * extent.radius;
+    if (reach > 0) most = std::max(most, extent.halfWidth > 0 ? reach / extent.halfWidth : kMaxMagnitude);
+  }
+  return most;
 }
 
 float Body::Reach(float seconds) const {

@@ -84,9 +84,9 @@ class Body final : public Component {
   void AfterStep();
   /// Puts the node that far from the previous pose to the current one.
   void Show(float fraction);
-  /// Whether in `seconds` at its present speeds a solid shape of it travels further than half its own width. Short of
-  /// that the solver still sees it overlap whatever it hits, and continuous collision need not watch it.
-  bool OutrunsItsWidth(float seconds) const;
+  /// How many times half its own width a solid shape of it travels at most in `seconds` at its present speeds. Up to
+  /// once, the solver still sees it overlap whatever it hits, and continuous collision need not watch it.
+  float WidthsCovered(float seconds) const;
   /// How far its farthest point may travel in `seconds`.
   float Reach(float seconds) const;
   /// Half the width of its narrowest solid shape.

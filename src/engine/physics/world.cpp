@@ -17,6 +17,10 @@ constexpr int kSubSteps = 8;
 constexpr float kSubStep = Time::kFixedDeltaTime / kSubSteps;
 constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 2;
+// What only touches other loose bodies, with no joint, kinematic body or fast body in its island, is solved once for
+// every two sub-steps, over both: it needs no finer step to stay apart.
+constexpr int kFreeSubSteps = 2;
+static_assert(kSubSteps % kFreeSubSteps == 0, "A step must leave every body at its end.");
 
 }  // namespace
 
@@ -99,8 +103,11 @@ bool PhysicsWorld::WatchFastBodies() {
       if (body->_solverBody->IsAwake()) pushed = std::max(pushed, body->Reach(kSubStep));
       continue;
     }
-    const bool fast = body->_solverBody->IsAwake() && body->OutrunsItsWidth(kSubStep);
+    const float covered = body->_solverBody->IsAwake() ? body->WidthsCovered(kSubStep) : 0;
+    const bool fast = covered > 1;
     body->_solverBody->SetContinuous(fast);
+    // Continuous collision over a longer step would catch more, but it ignores joints, and pulls them apart.
+    body->_solverBody->SetSteady(covered * kFreeSubSteps <= 1);
     any = any || fast;
     thinnest = std::min(thinnest, body->HalfWidth());
   }
@@ -116,6 +123,7 @@ void PhysicsWorld::Solve() {
     for (Joint* joint : _joints) joint->BeforeSubStep();
     // Continuous collision would take a fifth of the solver's time, and is needed only for what moves fast.
     _solver.SetContinuousPhysics(WatchFastBodies());
+    _solver.SetFreeIslandSteps(subStep % kFreeSubSteps == kFreeSubSteps - 1 ? kFreeSubSteps : 0);
     _solverSeconds += SecondsOf([this] { _solver.Step(kSubStep, kVelocityIterations, kPositionIterations); });
     for (Joint* joint : _joints) joint->CheckLoad(kSubStep);
   }

@@ -322,6 +322,11 @@ public:
 	void SetContinuous(bool flag) { m_isContinuous = flag; }
 	bool IsContinuous() const { return m_isContinuous; }
 
+	/// Is this dynamic body slow enough to be solved over two steps at once? Off by default. Only an island of such
+	/// bodies can be free: see b2World::SetFreeIslandSteps. (Not in upstream Box2D.)
+	void SetSteady(bool flag) { m_isSteady = flag; }
+	bool IsSteady() const { return m_isSteady; }
+
 	/// You can disable sleeping on this body. If you disable sleeping, the
 	/// body will be woken.
 	void SetSleepingAllowed(bool flag);
@@ -422,7 +427,8 @@ private:
 		e_bulletFlag		= 0x0008,
 		e_fixedRotationFlag	= 0x0010,
 		e_enabledFlag		= 0x0020,
-		e_toiFlag			= 0x0040
+		e_toiFlag			= 0x0040,
+		e_pausedFlag		= 0x0080	// Left as it was by the last step (not in upstream Box2D).
 	};
 
 	b2Body(const b2BodyDef* bd, b2World* world);
@@ -474,6 +480,7 @@ private:
 	float m_sleepTime;
 
 	bool m_isContinuous = true;
+	bool m_isSteady = false;
 
 	b2BodyUserData m_userData;
 };

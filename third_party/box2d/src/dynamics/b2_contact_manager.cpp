@@ -144,8 +144,10 @@ void b2ContactManager::Collide()
 			c->m_flags &= ~b2Contact::e_filterFlag;
 		}
 
-		bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
-		bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
+		// A body that the last step left as it was has not moved either (not in upstream Box2D).
+		const uint16 paused = b2Body::e_pausedFlag;
+		bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody && (bodyA->m_flags & paused) == 0;
+		bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody && (bodyB->m_flags & paused) == 0;
 
 		// At least one body must be awake and it must be dynamic or kinematic.
 		if (activeA == false && activeB == false)

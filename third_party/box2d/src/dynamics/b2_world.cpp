@@ -56,6 +56,7 @@ b2World::b2World(const b2Vec2& gravity)
 	m_subStepping = false;
 
 	m_stepComplete = true;
+	m_freeIslandSteps = 1;
 
 	m_allowSleep = true;
 	m_gravity = gravity;
@@ -441,6 +442,7 @@ void b2World::Solve(const b2TimeStep& step)
 
 		// Reset island and stack.
 		island.Clear();
+		bool isFree = true;
 		int32 stackCount = 0;
 		stack[stackCount++] = seed;
 		seed->m_flags |= b2Body::e_islandFlag;
@@ -462,6 +464,11 @@ void b2World::Solve(const b2TimeStep& step)
 
 			// Make sure the body is awake (without resetting sleep timer).
 			b->m_flags |= b2Body::e_awakeFlag;
+
+			if (b->m_type != b2_dynamicBody || b->IsBullet() || b->IsSteady() == false)
+			{
+				isFree = false;
+			}
 
 			// Search all contacts connected to this body.
 			for (b2ContactEdge* ce = b->m_contactList; ce; ce = ce->next)
@@ -535,11 +542,39 @@ void b2World::Solve(const b2TimeStep& step)
 			}
 		}
 
-		b2Profile profile;
-		island.Solve(&profile, step, m_gravity, m_allowSleep);
-		m_profile.solveInit += profile.solveInit;
-		m_profile.solveVelocity += profile.solveVelocity;
-		m_profile.solvePosition += profile.solvePosition;
+		isFree = isFree && island.m_jointCount == 0;
+		if (isFree && m_freeIslandSteps == 0)
+		{
+			// Nothing moves, so continuous collision sees no motion and the contacts need no update.
+			for (int32 i = 0; i < island.m_bodyCount; ++i)
+			{
+				b2Body* b = island.m_bodies[i];
+				b->m_sweep.c0 = b->m_sweep.c;
+				b->m_sweep.a0 = b->m_sweep.a;
+				if (b->m_type != b2_staticBody)
+				{
+					b->m_flags |= b2Body::e_pausedFlag;
+				}
+			}
+		}
+		else
+		{
+			b2TimeStep islandStep = step;
+			if (isFree && m_freeIslandSteps > 1)
+			{
+				islandStep.dt *= m_freeIslandSteps;
+				islandStep.inv_dt /= m_freeIslandSteps;
+			}
+			for (int32 i = 0; i < island.m_bodyCount; ++i)
+			{
+				island.m_bodies[i]->m_flags &= ~b2Body::e_pausedFlag;
+			}
+			b2Profile profile;
+			island.Solve(&profile, islandStep, m_gravity, m_allowSleep);
+			m_profile.solveInit += profile.solveInit;
+			m_profile.solveVelocity += profile.solveVelocity;
+			m_profile.solvePosition += profile.solvePosition;
+		}
 
 		// Post solve cleanup.
 		for (int32 i = 0; i < island.m_bodyCount; ++i)
@@ -566,7 +601,7 @@ void b2World::Solve(const b2TimeStep& step)
 				continue;
 			}
 
-			if (b->GetType() == b2_staticBody)
+			if (b->GetType() == b2_staticBody || (b->m_flags & b2Body::e_pausedFlag))
 			{
 				continue;
 			}
@@ -882,7 +917,7 @@ void b2World::SolveTOI(const b2TimeStep& step)
 		for (int32 i = 0; i < island.m_bodyCount; ++i)
 		{
 			b2Body* body = island.m_bodies[i];
-			body->m_flags &= ~b2Body::e_islandFlag;
+			body->m_flags &= ~(b2Body::e_islandFlag | b2Body::e_pausedFlag);
 
 			if (body->m_type != b2_dynamicBody)
 			{
