@@ -435,6 +435,7 @@ private:
 	~b2Body();
 
 	void SynchronizeFixtures();
+	void SynchronizeFixtures(const b2Transform& xf1);
 	void SynchronizeTransform();
 
 	// This is used to prevent connected bodies from colliding.
@@ -480,6 +481,11 @@ private:
 	float m_sleepTime;
 
 	bool m_isContinuous = true;
+
+	// Where the fixtures were last synchronized to, and the sweep's angle then (not in upstream Box2D).
+	b2Transform m_syncedXf;
+	float m_syncedAngle = 0.0f;
+	bool m_hasSyncedXf = false;
 	bool m_isSteady = false;
 
 	b2BodyUserData m_userData;

@@ -429,11 +429,7 @@ void b2Body::SetTransform(const b2Vec2& position, float angle)
 	m_sweep.c0 = m_sweep.c;
 	m_sweep.a0 = angle;
 
-	b2BroadPhase* broadPhase = &m_world->m_contactManager.m_broadPhase;
-	for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
-	{
-		f->Synchronize(broadPhase, m_xf, m_xf);
-	}
+	SynchronizeFixtures(m_xf);
 
 	// Check for new contacts the next step
 	m_world->m_newContacts = true;
@@ -441,26 +437,40 @@ void b2Body::SetTransform(const b2Vec2& position, float angle)
 
 void b2Body::SynchronizeFixtures()
 {
-	b2BroadPhase* broadPhase = &m_world->m_contactManager.m_broadPhase;
-
 	if (m_flags & b2Body::e_awakeFlag)
 	{
+		// A transform's rotation is always that of the sweep's angle, so the start of this sweep, which is usually
+		// the end of the last, needs no sine and cosine if the angle is the same.
 		b2Transform xf1;
-		xf1.q.Set(m_sweep.a0);
-		xf1.p = m_sweep.c0 - b2Mul(xf1.q, m_sweep.localCenter);
-
-		for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
+		if (m_hasSyncedXf && m_sweep.a0 == m_syncedAngle)
 		{
-			f->Synchronize(broadPhase, xf1, m_xf);
+			xf1.q = m_syncedXf.q;
 		}
+		else
+		{
+			xf1.q.Set(m_sweep.a0);
+		}
+		xf1.p = m_sweep.c0 - b2Mul(xf1.q, m_sweep.localCenter);
+		SynchronizeFixtures(xf1);
 	}
 	else
 	{
-		for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
-		{
-			f->Synchronize(broadPhase, m_xf, m_xf);
-		}
+		SynchronizeFixtures(m_xf);
 	}
+}
+
+void b2Body::SynchronizeFixtures(const b2Transform& xf1)
+{
+	b2BroadPhase* broadPhase = &m_world->m_contactManager.m_broadPhase;
+	const bool startsAtLastEnd = m_hasSyncedXf && xf1.p.x == m_syncedXf.p.x && xf1.p.y == m_syncedXf.p.y &&
+								 xf1.q.s == m_syncedXf.q.s && xf1.q.c == m_syncedXf.q.c;
+	for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
+	{
+		f->Synchronize(broadPhase, xf1, m_xf, startsAtLastEnd);
+	}
+	m_syncedXf = m_xf;
+	m_syncedAngle = m_sweep.a;
+	m_hasSyncedXf = true;
 }
 
 void b2Body::SetEnabled(bool flag)
