@@ -66,4 +66,18 @@ void ForEachCrossing(const b2World& world, glm::vec2 from, glm::vec2 to, Visitor
   }
 }
 
+/// Whether a line enters `fixture`, as `ForEachCrossing` would find it.
+inline bool Enters(const b2Fixture& fixture, glm::vec2 from, glm::vec2 to) {
+  if (!IsUsablePoint(from) || !IsUsablePoint(to) || !(glm::distance(from, to) > b2_linearSlop)) return false;
+  const b2RayCastInput line{ToSolver(from), ToSolver(to), 1};
+  b2AABB reach;
+  reach.lowerBound = b2Min(line.p1, line.p2);
+  reach.upperBound = b2Max(line.p1, line.p2);
+  b2RayCastOutput output;
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+    if (b2TestOverlap(fixture.GetAABB(child), reach) && fixture.RayCast(&output, line, child)) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

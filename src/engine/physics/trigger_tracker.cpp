@@ -30,7 +30,7 @@ void TriggerTracker::Find(const b2World& solver, const std::vector<Ref<Body>>& b
     }
   }
   for (const Body* body : bodies) {
-    if (glm::distance(body->_previous.position, body->_current.position) > kFarInOneStep) Sweep(solver, *body);
+    if (glm::distance(body->_previous.position, body->_current.position) > kFarInOneStep) Sweep(*body);
   }
   std::ranges::sort(_found, {}, &Overlap::key);
   _found.erase(std::ranges::unique(_found, {}, &Overlap::key).begin(), _found.end());
@@ -56,13 +56,18 @@ void TriggerTracker::Note(const Trigger& trigger, b2Fixture& other) {
   _found.push_back({ColliderPair::Key(*trigger.collider, ColliderOf(other)), {*trigger.collider, ColliderOf(other)}});
 }
 
-void TriggerTracker::Sweep(const b2World& solver, const Body& body) {
-  ForEachCrossing(solver, body._previous.position, body._current.position, [&](b2Fixture& crossed, auto...) {
-    if (!crossed.IsSensor()) return;
+void TriggerTracker::Sweep(const Body& body) {
+  // Each trigger is asked on its own: there are few of them, and a cast through the whole world meets far more.
+  const glm::vec2 from = body._previous.position;
+  const glm::vec2 to = body._current.position;
+  for (const auto& entry : _triggers) {
+    const Trigger& trigger = entry.second;
+    if (std::ranges::none_of(trigger.collider->_fixtures, [&](const b2Fixture* own) { return Enters(*own, from, to); }))
+      continue;
     for (const Collider* own : body._colliders) {
-      if (!own->_fixtures.empty()) Note(_triggers.at(ColliderOf(crossed)._id), *own->_fixtures.front());
+      if (!own->_fixtures.empty()) Note(trigger, *own->_fixtures.front());
     }
-  });
+  }
 }
 
 }  // namespace engine
