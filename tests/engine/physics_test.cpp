@@ -225,6 +225,11 @@ TEST_F(PhysicsTest, QueriesSeeWhatWasJustMovedAndRespectLayers) {
   ground.SetPosition(glm::vec2(10, 0));
   EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0})->distance, 3.5, 0.06);
   EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0}, PhysicsSettings::Get().Only("Ground"))->distance, 9, 0.01);
+  // What the line meets first, but lets through, must not hide what lies behind it.
+  Spawn(R"({"Collider": {"shape": "box 1 4", "trigger": true}})").SetPosition(glm::vec2(2, 0));
+  EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0})->distance, 3.5, 0.06);
+  EXPECT_EQ(Physics::RaycastAll({0, 0}, {20, 0}).size(), 3u);
+  EXPECT_NEAR(Physics::RaycastAll({0, 0}, {20, 0}).front().distance, 1.5, 0.01);
   EXPECT_EQ(Physics::OverlapCircle({7, 0}, 3).size(), 2u);
   EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
 }

@@ -15,24 +15,39 @@ bool IsOn(LayerMask layers, const b2Fixture& fixture) { return fixture.GetFilter
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(glm::vec2 from, glm::vec2 to, LayerMask layers) {
-  for (const RaycastHit& hit : RaycastAll(from, to, layers)) {
-    if (!hit.collider->IsTrigger()) return hit;
-  }
-  return {};
+  // The line ends at the nearest hit so far, so that the solver passes over whatever lies beyond it. Of equally near
+  // hits the first found is kept, as `RaycastAll` keeps it first.
+  std::optional<RaycastHit> nearest;
+  float nearestFraction = 1;
+  const float length = glm::distance(from, to);
+  const auto isSolid = [layers](b2Fixture& fixture) {
+    return IsOn(layers, fixture) && !ColliderOf(fixture).IsTrigger();
+  };
+  ForEachCrossing(SyncedSolver(), from, to, isSolid,
+                  [&](b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
+                    const float distance = fraction * length;
+                    if (!nearest || distance < nearest->distance) {
+                      nearest = RaycastHit{&ColliderOf(fixture), point, normal, distance};
+                      nearestFraction = fraction;
+                    }
+                    return nearestFraction;
+                  });
+  return nearest;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(glm::vec2 from, glm::vec2 to, LayerMask layers) {
   std::vector<RaycastHit> hits;
-  ForEachCrossing(SyncedSolver(), from, to, [&](b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
-    if (!IsOn(layers, fixture)) return;
-    const RaycastHit hit{&ColliderOf(fixture), point, normal, fraction * glm::distance(from, to)};
-    const auto earlier = std::ranges::find(hits, hit.collider, &RaycastHit::collider);
-    if (earlier == hits.end()) {
-      hits.push_back(hit);
-    } else if (hit.distance < earlier->distance) {
-      *earlier = hit;
-    }
-  });
+  const auto isOnLayers = [layers](b2Fixture& fixture) { return IsOn(layers, fixture); };
+  ForEachCrossing(SyncedSolver(), from, to, isOnLayers,
+                  [&](b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
+                    const RaycastHit hit{&ColliderOf(fixture), point, normal, fraction * glm::distance(from, to)};
+                    const auto earlier = std::ranges::find(hits, hit.collider, &RaycastHit::collider);
+                    if (earlier == hits.end()) {
+                      hits.push_back(hit);
+                    } else if (hit.distance < earlier->distance) {
+                      *earlier = hit;
+                    }
+                  });
   std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
   return hits;
 }
