@@ -231,6 +231,10 @@ TEST_F(PhysicsTest, QueriesSeeWhatWasJustMovedAndRespectLayers) {
   EXPECT_EQ(Physics::RaycastAll({0, 0}, {20, 0}).size(), 3u);
   EXPECT_NEAR(Physics::RaycastAll({0, 0}, {20, 0}).front().distance, 1.5, 0.01);
   EXPECT_EQ(Physics::OverlapCircle({7, 0}, 3).size(), 2u);
+  const auto isGround = [&](const Collider& collider) { return &collider.GetNode() == &ground; };
+  EXPECT_EQ(Physics::FindInCircle({7, 0}, 3, isGround), ground.GetComponent<Collider>());
+  EXPECT_EQ(Physics::FindInCircle({7, 0}, 3, isGround, PhysicsSettings::Get().Only("Default")), nullptr);
+  EXPECT_EQ(Physics::FindInCircle({4, 0}, 1, isGround), nullptr);
   EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
 }
 

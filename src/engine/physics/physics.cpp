@@ -12,6 +12,14 @@ const b2World& SyncedSolver() {
 
 bool IsOn(LayerMask layers, const b2Fixture& fixture) { return fixture.GetFilterData().categoryBits & layers.bits; }
 
+template <class Accept, class Visitor>
+void ForEachInCircle(glm::vec2 center, float radius, Accept accept, Visitor visit) {
+  if (!IsUsablePoint(center)) return;
+  b2CircleShape circle;
+  circle.m_radius = Bounded(radius, 0, kMaxCoordinate);
+  ForEachOverlap(SyncedSolver(), circle, b2Transform(ToSolver(center), b2Rot(0)), accept, visit);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(glm::vec2 from, glm::vec2 to, LayerMask layers) {
@@ -54,13 +62,24 @@ std::vector<RaycastHit> Physics::RaycastAll(glm::vec2 from, glm::vec2 to, LayerM
 
 std::vector<Collider*> Physics::OverlapCircle(glm::vec2 center, float radius, LayerMask layers) {
   std::vector<Collider*> found;
-  if (!IsUsablePoint(center)) return found;
-  b2CircleShape circle;
-  circle.m_radius = Bounded(radius, 0, kMaxCoordinate);
-  ForEachOverlap(SyncedSolver(), circle, b2Transform(ToSolver(center), b2Rot(0)), [&](b2Fixture& fixture) {
-    Collider* collider = &ColliderOf(fixture);
-    if (IsOn(layers, fixture) && std::ranges::find(found, collider) == found.end()) found.push_back(collider);
-  });
+  ForEachInCircle(
+      center, radius, [layers](const b2Fixture& fixture) { return IsOn(layers, fixture); },
+      [&](b2Fixture& fixture) {
+        Collider* collider = &ColliderOf(fixture);
+        if (std::ranges::find(found, collider) == found.end()) found.push_back(collider);
+      });
+  return found;
+}
+
+Collider* Physics::FindInCircle(glm::vec2 center, float radius, const std::function<bool(const Collider&)>& test,
+                                LayerMask layers) {
+  Collider* found = nullptr;
+  ForEachInCircle(
+      center, radius, [&](b2Fixture& fixture) { return IsOn(layers, fixture) && test(ColliderOf(fixture)); },
+      [&](b2Fixture& fixture) {
+        found = &ColliderOf(fixture);
+        return false;
+      });
   return found;
 }
 

@@ -29,24 +29,31 @@ inline float Bounded(float value, float least, float most = kMaxMagnitude) {
 
 inline Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
-/// Calls `visit` with every fixture that overlaps `shape`; with a long outline, once for each edge that does.
-template <class Visitor>
-void ForEachOverlap(const b2World& world, const b2Shape& shape, const b2Transform& pose, Visitor visit) {
+/// Calls `visit` with every fixture that overlaps `shape`; with a long outline, once for each edge that does. Only the
+/// fixtures that `accept(fixture)` lets through are tested. A visitor may return false to end the search.
+template <class Accept, class Visitor>
+void ForEachOverlap(const b2World& world, const b2Shape& shape, const b2Transform& pose, Accept accept, Visitor visit) {
   struct Query {
     bool QueryCallback(int proxyId) {
       const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
       b2Fixture& fixture = *proxy.fixture;
-      if (fixture.GetShape() != &shape &&
-          b2TestOverlap(&shape, 0, fixture.GetShape(), proxy.childIndex, pose, fixture.GetBody()->GetTransform())) {
-        visit(fixture);
+      if (fixture.GetShape() == &shape || !accept(fixture) ||
+          !b2TestOverlap(&shape, 0, fixture.GetShape(), proxy.childIndex, pose, fixture.GetBody()->GetTransform())) {
+        return true;
       }
-      return true;
+      if constexpr (std::is_void_v<std::invoke_result_t<Visitor&, b2Fixture&>>) {
+        visit(fixture);
+        return true;
+      } else {
+        return visit(fixture);
+      }
     }
     const b2BroadPhase& broadPhase;
     const b2Shape& shape;
     const b2Transform& pose;
+    Accept& accept;
     Visitor& visit;
-  } query{world.GetContactManager().m_broadPhase, shape, pose, visit};
+  } query{world.GetContactManager().m_broadPhase, shape, pose, accept, visit};
   b2AABB bounds;
   shape.ComputeAABB(&bounds, pose, 0);
   query.broadPhase.Query(&query, bounds);

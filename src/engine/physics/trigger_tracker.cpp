@@ -25,8 +25,10 @@ void TriggerTracker::Find(const b2World& solver, const std::vector<Ref<Body>>& b
   for (const auto& entry : _triggers) {
     const Trigger& trigger = entry.second;
     for (b2Fixture* fixture : trigger.collider->_fixtures) {
-      ForEachOverlap(solver, *fixture->GetShape(), fixture->GetBody()->GetTransform(),
-                     [&](b2Fixture& other) { Note(trigger, other); });
+      ForEachOverlap(
+          solver, *fixture->GetShape(), fixture->GetBody()->GetTransform(),
+          [&](const b2Fixture& other) { return Notices(trigger, other); },
+          [&](b2Fixture& other) { Note(trigger, other); });
     }
   }
   for (const Body* body : bodies) {
@@ -50,9 +52,12 @@ void TriggerTracker::Report() {
   _reported.swap(_found);
 }
 
+bool TriggerTracker::Notices(const Trigger& trigger, const b2Fixture& other) {
+  return other.GetBody() != trigger.collider->_solverBody && (other.GetFilterData().categoryBits & trigger.partners);
+}
+
 void TriggerTracker::Note(const Trigger& trigger, b2Fixture& other) {
-  if (other.GetBody() == trigger.collider->_solverBody || !(other.GetFilterData().categoryBits & trigger.partners))
-    return;
+  if (!Notices(trigger, other)) return;
   _found.push_back({ColliderPair::Key(*trigger.collider, ColliderOf(other)), {*trigger.collider, ColliderOf(other)}});
 }
 

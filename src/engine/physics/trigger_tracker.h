@@ -30,6 +30,7 @@ class TriggerTracker {
     ColliderPair pair;
   };
 
+  static bool Notices(const Trigger& trigger, const b2Fixture& other);
   void Note(const Trigger& trigger, b2Fixture& other);
   void Sweep(const Body& body);
 
