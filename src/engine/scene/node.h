@@ -169,13 +169,16 @@ class Node final : public Object {
   }
 
   /// `component` as a `T`, or null. A final class or a family's base is known by its type alone, which costs a
-  /// fraction of a cast: layout and contacts look up many.
+  /// fraction of a cast: layout and contacts look up many. Any other member of a family is cast only within it.
   template <class T, class Base = Component>  // Base is complete by the time this is called.
   static T* As(Base& component) {
     if constexpr (std::is_final_v<T>) {
       return &component.GetType() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
     } else if constexpr (FamilyBase<T>) {
       return component.GetType().family == &kFamilyTag<T> ? static_cast<T*>(&component) : nullptr;
+    } else if constexpr (requires { typename T::Family; }) {
+      // Only a member of its family can be one.
+      return component.GetType().family == &kFamilyTag<typename T::Family> ? dynamic_cast<T*>(&component) : nullptr;
     } else {
       return dynamic_cast<T*>(&component);
     }
