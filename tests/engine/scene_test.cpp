@@ -94,6 +94,22 @@ TEST_F(SceneLayer, AComponentIsFoundAsAnyOfItsClasses) {
   EXPECT_EQ(Spawn(R"({"Stone": {}, "Cat": {}})").GetComponent<Dog>(), nullptr);
 }
 
+TEST_F(SceneLayer, AComponentOffForAFrameUpdatesLastAndOneOffBetweenFramesKeepsItsTurn) {
+  Node& top =
+      Spawn(R"({"children": [{"name": "a", "Probe": {}}, {"name": "b", "Probe": {}}, {"name": "c", "Probe": {}}]})");
+  Frames(1);
+  TakeTrace();
+  Probe& a = *top.FindPath("a")->GetComponent<Probe>();
+  a.SetEnabled(false);
+  Frames(1);
+  a.SetEnabled(true);
+  top.FindPath("b")->GetComponent<Probe>()->SetEnabled(false);
+  top.FindPath("b")->GetComponent<Probe>()->SetEnabled(true);
+  TakeTrace();
+  Frames(1);
+  EXPECT_EQ(TakeTrace(), "b:update c:update a:update ");
+}
+
 TEST_F(SceneLayer, AnExceptionIsLoggedAndTheFrameGoesOn) {
   Spawn(R"({"children": [{"name": "a", "Probe": {"fails": true}}, {"name": "b", "Probe": {}}]})");
   Frames(1);
