@@ -78,6 +78,7 @@ void ParticleSystem::Draw(Painter& painter) const {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (count <= 0) return;  // As a steady rate asks in most frames.
   RandomStream& random = Slot<Shared>().random;
   const auto varied = [&random](float value, float variation) { return value * (1 - variation * random.Value()); };
   const auto centred = [&random](float width) { return random.Range(-width, width) / 2; };

@@ -123,10 +123,6 @@ const Transform& Node::RefreshFromWorld() const {
   return _fromWorld;
 }
 
-float Node::ToParent(float degrees) const {
-  return _parent ? (degrees - _parent->Angle()) * _parent->Handedness() : degrees;
-}
-
 void Node::MarkBelowStale() {
   _isWorldStale = true;
   for (Node* child : _children) child->MarkStale();

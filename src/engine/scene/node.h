@@ -210,7 +210,9 @@ class Node final : public Object {
   const Transform& FromWorld() const { return _isWorldStale || _isFromWorldStale ? RefreshFromWorld() : _fromWorld; }
   const Transform& RefreshFromWorld() const;
   glm::vec2 ToParent(glm::vec2 position) const { return _parent ? _parent->FromWorld().Point(position) : position; }
-  float ToParent(float degrees) const;
+  float ToParent(float degrees) const {
+    return _parent ? (degrees - _parent->Angle()) * _parent->Handedness() : degrees;
+  }
   /// -1 if this node shows what is below it in a mirror, where angles run the other way.
   float Handedness() const { return Cross(ToWorld().x, ToWorld().y) < 0 ? -1 : 1; }
   void MarkStale() {
