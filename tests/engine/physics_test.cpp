@@ -238,6 +238,21 @@ TEST_F(PhysicsTest, QueriesSeeWhatWasJustMovedAndRespectLayers) {
   EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
 }
 
+TEST_F(PhysicsTest, ARayMeetsWhatIsOnItsLayersNowAndNotWhatHasLeftThem) {
+  const LayerMask ground = PhysicsSettings::Get().Only("Ground");
+  Node& wall = Spawn(R"({"Collider": {"shape": "box 1 4"}})");
+  wall.SetPosition(glm::vec2(5, 0));
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {10, 0}, ground));
+  wall.SetLayer("Ground");
+  EXPECT_NEAR(Physics::Raycast({0, 0}, {10, 0}, ground)->distance, 4.5, 0.01);
+  wall.SetPosition(glm::vec2(-5, 0));
+  EXPECT_NEAR(Physics::Raycast({0, 0}, {-10, 0}, ground)->distance, 4.5, 0.01);
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {10, 0}, ground));
+  wall.Destroy();
+  Frames(1);
+  EXPECT_TRUE(Physics::RaycastAll({0, 0}, {-10, 0}, ground).empty());
+}
+
 TEST_F(PhysicsTest, UnusableNumbersNeverReachTheSolver) {
   for (const float bad : {NAN, INFINITY, 1e30f, 0.f, 1e-5f}) {
     Body& figure = LoadStairs();

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/slot.h"
+#include "engine/physics/layer_fixtures.h"
 #include "engine/physics/world.h"
 
 namespace engine {
@@ -11,6 +13,11 @@ const b2World& SyncedSolver() {
 }
 
 bool IsOn(LayerMask layers, const b2Fixture& fixture) { return fixture.GetFilterData().categoryBits & layers.bits; }
+
+/// False if the line from `from` to `to` can meet nothing on `layers`.
+bool MayMeet(glm::vec2 from, glm::vec2 to, LayerMask layers) {
+  return Slot<LayerFixtures>().MayMeet(layers, b2AABB{ToSolver(glm::min(from, to)), ToSolver(glm::max(from, to))});
+}
 
 template <class Accept, class Visitor>
 void ForEachInCircle(glm::vec2 center, float radius, Accept accept, Visitor visit) {
@@ -27,11 +34,13 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec2 from, glm::vec2 to, LayerMa
   // hits the first found is kept, as `RaycastAll` keeps it first.
   std::optional<RaycastHit> nearest;
   float nearestFraction = 1;
+  const b2World& solver = SyncedSolver();
+  if (!MayMeet(from, to, layers)) return nearest;
   const float length = glm::distance(from, to);
   const auto isSolid = [layers](b2Fixture& fixture) {
     return IsOn(layers, fixture) && !ColliderOf(fixture).IsTrigger();
   };
-  ForEachCrossing(SyncedSolver(), from, to, isSolid,
+  ForEachCrossing(solver, from, to, isSolid,
                   [&](b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
                     const float distance = fraction * length;
                     if (!nearest || distance < nearest->distance) {
@@ -45,8 +54,10 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec2 from, glm::vec2 to, LayerMa
 
 std::vector<RaycastHit> Physics::RaycastAll(glm::vec2 from, glm::vec2 to, LayerMask layers) {
   std::vector<RaycastHit> hits;
+  const b2World& solver = SyncedSolver();
+  if (!MayMeet(from, to, layers)) return hits;
   const auto isOnLayers = [layers](b2Fixture& fixture) { return IsOn(layers, fixture); };
-  ForEachCrossing(SyncedSolver(), from, to, isOnLayers,
+  ForEachCrossing(solver, from, to, isOnLayers,
                   [&](b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
                     const RaycastHit hit{&ColliderOf(fixture), point, normal, fraction * glm::distance(from, to)};
                     const auto earlier = std::ranges::find(hits, hit.collider, &RaycastHit::collider);
