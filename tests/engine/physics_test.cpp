@@ -259,8 +259,32 @@ TEST_F(PhysicsTest, QueriesSeeWhatWasJustMovedAndRespectLayers) {
   ground.SetPosition(glm::vec2(10, 0));
   EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0})->distance, 3.5, 0.06);
   EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0}, PhysicsSettings::Get().Only("Ground"))->distance, 9, 0.01);
+  // What the line meets first, but lets through, must not hide what lies behind it.
+  Spawn(R"({"Collider": {"shape": "box 1 4", "trigger": true}})").SetPosition(glm::vec2(2, 0));
+  EXPECT_NEAR(Physics::Raycast({0, 0}, {20, 0})->distance, 3.5, 0.06);
+  EXPECT_EQ(Physics::RaycastAll({0, 0}, {20, 0}).size(), 3u);
+  EXPECT_NEAR(Physics::RaycastAll({0, 0}, {20, 0}).front().distance, 1.5, 0.01);
   EXPECT_EQ(Physics::OverlapCircle({7, 0}, 3).size(), 2u);
+  const auto isGround = [&](const Collider& collider) { return &collider.GetNode() == &ground; };
+  EXPECT_EQ(Physics::FindInCircle({7, 0}, 3, isGround), ground.GetComponent<Collider>());
+  EXPECT_EQ(Physics::FindInCircle({7, 0}, 3, isGround, PhysicsSettings::Get().Only("Default")), nullptr);
+  EXPECT_EQ(Physics::FindInCircle({4, 0}, 1, isGround), nullptr);
   EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
+}
+
+TEST_F(PhysicsTest, ARayMeetsWhatIsOnItsLayersNowAndNotWhatHasLeftThem) {
+  const LayerMask ground = PhysicsSettings::Get().Only("Ground");
+  Node& wall = Spawn(R"({"Collider": {"shape": "box 1 4"}})");
+  wall.SetPosition(glm::vec2(5, 0));
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {10, 0}, ground));
+  wall.SetLayer("Ground");
+  EXPECT_NEAR(Physics::Raycast({0, 0}, {10, 0}, ground)->distance, 4.5, 0.01);
+  wall.SetPosition(glm::vec2(-5, 0));
+  EXPECT_NEAR(Physics::Raycast({0, 0}, {-10, 0}, ground)->distance, 4.5, 0.01);
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {10, 0}, ground));
+  wall.Destroy();
+  Frames(1);
+  EXPECT_TRUE(Physics::RaycastAll({0, 0}, {-10, 0}, ground).empty());
 }
 
 TEST_F(PhysicsTest, UnusableNumbersNeverReachTheSolver) {

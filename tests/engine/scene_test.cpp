@@ -49,6 +49,15 @@ class Watcher : public Component {
   int heard = 0;
 };
 
+// A family, a class outside it, and members at several depths.
+struct Animal : Component {
+  using Family = Animal;
+};
+struct Dog : Animal {};
+struct Puppy final : Dog {};
+struct Cat : Animal {};
+struct Stone : Component {};
+
 class SceneLayer : public test::SceneTest {
  protected:
   SceneLayer() { Register<Probe>(); }
@@ -72,6 +81,33 @@ TEST_F(SceneLayer, ComponentsLiveInOrderAndGoAtTheEndOfTheFrame) {
   Frames(1);
   EXPECT_EQ(TakeTrace(), "c:start a:update c:update a:disable a:destroy b:destroy c:disable c:destroy ");
   EXPECT_FALSE(top || late);
+}
+
+TEST_F(SceneLayer, AComponentIsFoundAsAnyOfItsClasses) {
+  Register<Puppy, Cat, Stone>();
+  const Node& node = Spawn(R"({"Stone": {}, "Cat": {}, "Puppy": {}})");
+  const auto& components = node.Components();
+  EXPECT_EQ(node.GetComponent<Animal>(), components[1].get());
+  EXPECT_EQ(node.GetComponent<Dog>(), components[2].get());
+  EXPECT_EQ(node.GetComponent<Puppy>(), components[2].get());
+  EXPECT_EQ(node.GetComponent<Component>(), components[0].get());
+  EXPECT_EQ(Spawn(R"({"Stone": {}, "Cat": {}})").GetComponent<Dog>(), nullptr);
+}
+
+TEST_F(SceneLayer, AComponentOffForAFrameUpdatesLastAndOneOffBetweenFramesKeepsItsTurn) {
+  Node& top =
+      Spawn(R"({"children": [{"name": "a", "Probe": {}}, {"name": "b", "Probe": {}}, {"name": "c", "Probe": {}}]})");
+  Frames(1);
+  TakeTrace();
+  Probe& a = *top.FindPath("a")->GetComponent<Probe>();
+  a.SetEnabled(false);
+  Frames(1);
+  a.SetEnabled(true);
+  top.FindPath("b")->GetComponent<Probe>()->SetEnabled(false);
+  top.FindPath("b")->GetComponent<Probe>()->SetEnabled(true);
+  TakeTrace();
+  Frames(1);
+  EXPECT_EQ(TakeTrace(), "b:update c:update a:update ");
 }
 
 TEST_F(SceneLayer, AnExceptionIsLoggedAndTheFrameGoesOn) {

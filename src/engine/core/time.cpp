@@ -13,8 +13,14 @@ FrameClock& Clock() { return Slot<FrameClock>(); }
 
 }  // namespace
 
-double Time::Now() { return Clock()._isInStep ? Clock()._stepTime : Clock()._gameTime; }
-float Time::DeltaTime() { return Clock()._isInStep ? kFixedDeltaTime : Clock()._delta; }
+double Time::Now() {
+  const FrameClock& clock = Clock();
+  return clock._isInStep ? clock._stepTime : clock._gameTime;
+}
+float Time::DeltaTime() {
+  const FrameClock& clock = Clock();  // Once: every particle system and sound asks, every frame.
+  return clock._isInStep ? kFixedDeltaTime : clock._delta;
+}
 double Time::RealTime() { return Clock()._realTime; }
 float Time::UnscaledDeltaTime() { return Clock()._unscaledDelta; }
 double Time::UnscaledTime() { return Clock()._unscaledTime; }

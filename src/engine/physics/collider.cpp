@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/slot.h"
+#include "engine/physics/layer_fixtures.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/solver_shapes.h"
 #include "engine/physics/world.h"
@@ -109,6 +111,7 @@ void Collider::Attach(Body* body, const Transform& toBody) {
   ForEachSolverShape(_shape, toBody, /*mayBeHollow=*/!body && !_isTrigger, [&](const b2Shape& shape) {
     definition.shape = &shape;
     _fixtures.push_back(_solverBody->CreateFixture(&definition));
+    Slot<LayerFixtures>().Add(*_fixtures.back());
   });
   if (_isTrigger) World().Triggers().Add(*this);
 }
@@ -117,6 +120,7 @@ void Collider::Detach() {
   b2Body* solverBody = std::exchange(_solverBody, nullptr);
   if (!solverBody) return;
   World().Triggers().Remove(*this);
+  for (b2Fixture* fixture : _fixtures) Slot<LayerFixtures>().Remove(*fixture);
   if (Body* body = std::exchange(_body, nullptr)) {
     for (b2Fixture* fixture : _fixtures) solverBody->DestroyFixture(fixture);
     std::erase(body->_colliders, this);

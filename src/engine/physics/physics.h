@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,10 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(glm::vec2 from, glm::vec2 to, LayerMask layers = {});
   /// Every collider within `radius` of `center`, triggers too, each once.
   static std::vector<Collider*> OverlapCircle(glm::vec2 center, float radius, LayerMask layers = {});
+  /// The first collider found within `radius` of `center` that `test` accepts, or null. Where few colliders matter, it
+  /// is far cheaper than looking through `OverlapCircle`, since the others are never tested against the circle.
+  static Collider* FindInCircle(glm::vec2 center, float radius, const std::function<bool(const Collider&)>& test,
+                                LayerMask layers = {});
   static std::vector<Collider*> OverlapPoint(glm::vec2 point, LayerMask layers = {}) {
     return OverlapCircle(point, 0, layers);
   }

@@ -25,12 +25,14 @@ void TriggerTracker::Find(const b2World& solver, const std::vector<Ref<Body>>& b
   for (const auto& entry : _triggers) {
     const Trigger& trigger = entry.second;
     for (b2Fixture* fixture : trigger.collider->_fixtures) {
-      ForEachOverlap(solver, *fixture->GetShape(), fixture->GetBody()->GetTransform(),
-                     [&](b2Fixture& other) { Note(trigger, other); });
+      ForEachOverlap(
+          solver, *fixture->GetShape(), fixture->GetBody()->GetTransform(),
+          [&](const b2Fixture& other) { return Notices(trigger, other); },
+          [&](b2Fixture& other) { Note(trigger, other); });
     }
   }
   for (const Body* body : bodies) {
-    if (glm::distance(body->_previous.position, body->_current.position) > kFarInOneStep) Sweep(solver, *body);
+    if (glm::distance(body->_previous.position, body->_current.position) > kFarInOneStep) Sweep(*body);
   }
   std::ranges::sort(_found, {}, &Overlap::key);
   _found.erase(std::ranges::unique(_found, {}, &Overlap::key).begin(), _found.end());
@@ -50,19 +52,27 @@ void TriggerTracker::Report() {
   _reported.swap(_found);
 }
 
+bool TriggerTracker::Notices(const Trigger& trigger, const b2Fixture& other) {
+  return other.GetBody() != trigger.collider->_solverBody && (other.GetFilterData().categoryBits & trigger.partners);
+}
+
 void TriggerTracker::Note(const Trigger& trigger, b2Fixture& other) {
-  if (other.GetBody() == trigger.collider->_solverBody || !(other.GetFilterData().categoryBits & trigger.partners))
-    return;
+  if (!Notices(trigger, other)) return;
   _found.push_back({ColliderPair::Key(*trigger.collider, ColliderOf(other)), {*trigger.collider, ColliderOf(other)}});
 }
 
-void TriggerTracker::Sweep(const b2World& solver, const Body& body) {
-  ForEachCrossing(solver, body._previous.position, body._current.position, [&](b2Fixture& crossed, auto...) {
-    if (!crossed.IsSensor()) return;
+void TriggerTracker::Sweep(const Body& body) {
+  // Each trigger is asked on its own: there are few of them, and a cast through the whole world meets far more.
+  const glm::vec2 from = body._previous.position;
+  const glm::vec2 to = body._current.position;
+  for (const auto& entry : _triggers) {
+    const Trigger& trigger = entry.second;
+    if (std::ranges::none_of(trigger.collider->_fixtures, [&](const b2Fixture* own) { return Enters(*own, from, to); }))
+      continue;
     for (const Collider* own : body._colliders) {
-      if (!own->_fixtures.empty()) Note(_triggers.at(ColliderOf(crossed)._id), *own->_fixtures.front());
+      if (!own->_fixtures.empty()) Note(trigger, *own->_fixtures.front());
     }
-  });
+  }
 }
 
 }  // namespace engine

@@ -30,8 +30,9 @@ class TriggerTracker {
     ColliderPair pair;
   };
 
+  static bool Notices(const Trigger& trigger, const b2Fixture& other);
   void Note(const Trigger& trigger, b2Fixture& other);
-  void Sweep(const b2World& solver, const Body& body);
+  void Sweep(const Body& body);
 
   std::map<uint32_t, Trigger> _triggers;
   // Both are sorted by key.

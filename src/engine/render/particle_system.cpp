@@ -48,6 +48,7 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::LateUpdate() {
+  if (_particles.empty() && !_isEmitting) return;  // As most systems are, most of the time.
   const float seconds = Time::DeltaTime();
   if (!_particles.empty()) Advance(seconds);
   if (!_isEmitting) return;
@@ -61,6 +62,15 @@ void ParticleSystem::LateUpdate() {
   if (loop) Emit(_burst);
 }
 
+Rect ParticleSystem::Bounds() const {
+  // Worked out only when the system may be drawn: particles move far more often than that in most runs.
+  if (_particles.empty()) return {};
+  const float growth = std::max(1.f, _endSize);
+  Rect bounds = Covered(_particles.front(), growth, _stretch);
+  for (size_t i = 1; i < _particles.size(); ++i) bounds = bounds.Including(Covered(_particles[i], growth, _stretch));
+  return bounds;
+}
+
 void ParticleSystem::Draw(Painter& painter) const {
   const Transform worldToPixels = painter.ToPixels();
   const Sprite& sprite = _sprite ? _sprite : Slot<Shared>().dot;
@@ -68,19 +78,19 @@ void ParticleSystem::Draw(Painter& painter) const {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (count <= 0) return;  // As a steady rate asks in most frames.
   RandomStream& random = Slot<Shared>().random;
   const auto varied = [&random](float value, float variation) { return value * (1 - variation * random.Value()); };
   const auto centred = [&random](float width) { return random.Range(-width, width) / 2; };
   for (count = std::min(count, _maxParticles - ParticleCount()); count > 0; --count) {
     const glm::vec2 heading = Direction(GetNode().Angle() + 90 + _direction + centred(_spread));
-    IncludeInBounds(
-        _particles.emplace_back(Particle{.position = GetNode().ToWorld().Point(random.InBox(_zone)),
-                                         .velocity = heading * varied(startSpeed, _speedVariation),
-                                         .size = varied(startSize, _sizeVariation),
-                                         .angle = _spin == 0 ? 0 : centred(360),
-                                         .spin = centred(2 * _spin),
-                                         .lifetime = varied(startLifetime, _lifetimeVariation),
-                                         .color = _tints.empty() ? GetColor() : GetColor() * random.Pick(_tints)}));
+    _particles.push_back(Particle{.position = GetNode().ToWorld().Point(random.InBox(_zone)),
+                                  .velocity = heading * varied(startSpeed, _speedVariation),
+                                  .size = varied(startSize, _sizeVariation),
+                                  .angle = _spin == 0 ? 0 : centred(360),
+                                  .spin = centred(2 * _spin),
+                                  .lifetime = varied(startLifetime, _lifetimeVariation),
+                                  .color = _tints.empty() ? GetColor() : GetColor() * random.Pick(_tints)});
   }
 }
 
@@ -101,26 +111,19 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-  // One pass that drops the particles whose time is up, moves the rest and bounds them.
+  // One pass that drops the particles whose time is up and moves the rest.
   const float damping = std::exp(-_drag * seconds);
   const glm::vec2 fall(0, _gravity * seconds);
-  const float growth = std::max(1.f, _endSize);
-  const float stretch = _stretch;  // Read once: the compiler cannot tell that writing a particle leaves it alone.
-  Rect bounds = _bounds;
   auto kept = _particles.begin();
   for (Particle& old : _particles) {
     if (!(old.age + seconds < old.lifetime)) continue;
-    const bool isFirst = kept == _particles.begin();
     Particle& particle = *kept++;
     if (&particle != &old) particle = old;
     particle.age += seconds;
     particle.velocity = particle.velocity * damping - fall;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
-    const Rect area = Covered(particle, growth, stretch);
-    bounds = isFirst ? area : bounds.Including(area);
   }
-  _bounds = bounds;
   _particles.erase(kept, _particles.end());
 }
 
@@ -139,11 +142,6 @@ void ParticleSystem::DrawParticle(Painter& painter, const Transform& worldToPixe
 Rect ParticleSystem::Covered(const Particle& particle, float growth, float stretch) {
   const float streak = (std::abs(particle.velocity.x) + std::abs(particle.velocity.y)) * stretch / 2;
   return Rect{particle.position, particle.position}.Grown(particle.size * growth + streak);
-}
-
-void ParticleSystem::IncludeInBounds(const Particle& particle) {
-  const Rect area = Covered(particle, std::max(1.f, _endSize), _stretch);
-  _bounds = &particle == &_particles.front() ? area : _bounds.Including(area);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class ParticleSystem : public Renderer {
   void Describe(Fields& fields) override;
   void Start() override;
   void LateUpdate() override;
-  Rect Bounds() const override { return _bounds; }
+  Rect Bounds() const override;
   void Draw(Painter& painter) const override;
 
   void Emit(int count);
@@ -52,7 +52,6 @@ class ParticleSystem : public Renderer {
                     const Particle& particle) const;
   /// What a particle may cover as it is drawn: `growth` is the most that its size grows, `stretch` how far it streaks.
   static Rect Covered(const Particle& particle, float growth, float stretch);
-  void IncludeInBounds(const Particle& particle);
 
   int _burst = 0;   ///< Particles at the start of the emission.
   float _rate = 0;  ///< Particles a second during it.
@@ -77,7 +76,6 @@ class ParticleSystem : public Renderer {
   Sprite _sprite;         ///< Without one, particles are round.
 
   std::vector<Particle> _particles;
-  Rect _bounds;
   bool _isEmitting = false;
   float _emissionTime = 0;
   float _owed = 0;  ///< The part of a particle that the rate has left over.

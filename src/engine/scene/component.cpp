@@ -29,7 +29,7 @@ void Component::Wake() {
 void Component::RefreshEnabled() {
   const bool shouldRun = _isAwake && _enabled && !_isRetired && _node->IsActive();
   if (std::exchange(_isRunning, shouldRun) == shouldRun) return;
-  if (shouldRun) Slot<SceneGraph>().Enlist(*this);
+  shouldRun ? Slot<SceneGraph>().Enlist(*this) : Slot<SceneGraph>().NoteStopped(*this);
   Call(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }
 

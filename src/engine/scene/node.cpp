@@ -90,22 +90,6 @@ Node* Node::Find(std::string_view name, Search search) {
   return nullptr;
 }
 
-void Node::SetLocalPosition(glm::vec3 position) {
-  if (std::exchange(_position, position) != position) NotifyChanged();
-}
-
-void Node::SetLocalAngle(float degrees) {
-  if (std::exchange(_angle, degrees) != degrees) NotifyChanged();
-}
-
-void Node::SetLocalScale(glm::vec2 scale) {
-  if (std::exchange(_scale, scale) != scale) NotifyChanged();
-}
-
-void Node::SetPosition(glm::vec3 position) {
-  SetLocalPosition(glm::vec3(ToParent(glm::vec2(position)), position.z - (_parent ? _parent->World().z : 0)));
-}
-
 void Node::SetSimulatedPose(glm::vec2 position, float degrees) {
   _position = {ToParent(position), _position.z};
   _angle = ToParent(degrees);
@@ -133,23 +117,14 @@ const Node::WorldPlacement& Node::RefreshWorld() const {
   return _world;
 }
 
-const Transform& Node::FromWorld() const {
-  const Transform& toWorld = ToWorld();
-  if (_isFromWorldStale) {
-    _fromWorld = toWorld.Inverse();
-    _isFromWorldStale = false;
-  }
+const Transform& Node::RefreshFromWorld() const {
+  _fromWorld = ToWorld().Inverse();
+  _isFromWorldStale = false;
   return _fromWorld;
 }
 
-glm::vec2 Node::ToParent(glm::vec2 position) const { return _parent ? _parent->FromWorld().Point(position) : position; }
-
-float Node::ToParent(float degrees) const {
-  return _parent ? (degrees - _parent->Angle()) * _parent->Handedness() : degrees;
-}
-
-void Node::MarkStale() {
-  if (std::exchange(_isWorldStale, true)) return;
+void Node::MarkBelowStale() {
+  _isWorldStale = true;
   for (Node* child : _children) child->MarkStale();
 }
 
@@ -157,9 +132,7 @@ void Node::MarkWatched() {
   for (Node* node = this; node && !node->_isWatched; node = node->_parent) node->_isWatched = true;
 }
 
-void Node::NotifyChanged() {
-  // Most of what moves every frame, such as the background, has nothing below it that watches.
-  if (!_isWatched) return MarkStale();
+void Node::NotifyWatchers() {
   _isWorldStale = true;
   for (const auto& component : _components) {
     if (component->_type->watchesNode) component->OnNodeChanged();

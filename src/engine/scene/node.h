@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -88,17 +89,25 @@ class Node final : public Object {
   // Placement. The two-dimensional setters keep z.
 
   glm::vec3 LocalPosition() const { return _position; }
-  void SetLocalPosition(glm::vec3 position);
+  void SetLocalPosition(glm::vec3 position) {
+    if (std::exchange(_position, position) != position) NotifyChanged();
+  }
   void SetLocalPosition(glm::vec2 position) { SetLocalPosition(glm::vec3(position, _position.z)); }
   float LocalAngle() const { return _angle; }
-  void SetLocalAngle(float degrees);
+  void SetLocalAngle(float degrees) {
+    if (std::exchange(_angle, degrees) != degrees) NotifyChanged();
+  }
   glm::vec2 LocalScale() const { return _scale; }
-  void SetLocalScale(glm::vec2 scale);
+  void SetLocalScale(glm::vec2 scale) {
+    if (std::exchange(_scale, scale) != scale) NotifyChanged();
+  }
   void SetLocalScale(float scale) { SetLocalScale(glm::vec2(scale)); }
 
   glm::vec3 Position() const { return {World().transform.origin, World().z}; }
   glm::vec2 Position2() const { return World().transform.origin; }
-  void SetPosition(glm::vec3 position);
+  void SetPosition(glm::vec3 position) {
+    SetLocalPosition(glm::vec3(ToParent(glm::vec2(position)), position.z - (_parent ? _parent->World().z : 0)));
+  }
   void SetPosition(glm::vec2 position) { SetLocalPosition(ToParent(position)); }
   /// Not reduced to one turn.
   float Angle() const { return World().angle; }
@@ -169,13 +178,16 @@ class Node final : public Object {
   }
 
   /// `component` as a `T`, or null. A final class or a family's base is known by its type alone, which costs a
-  /// fraction of a cast: layout and contacts look up many.
+  /// fraction of a cast: layout and contacts look up many. Any other member of a family is cast only within it.
   template <class T, class Base = Component>  // Base is complete by the time this is called.
   static T* As(Base& component) {
     if constexpr (std::is_final_v<T>) {
       return &component.GetType() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
     } else if constexpr (FamilyBase<T>) {
       return component.GetType().family == &kFamilyTag<T> ? static_cast<T*>(&component) : nullptr;
+    } else if constexpr (requires { typename T::Family; }) {
+      // Only a member of its family can be one.
+      return component.GetType().family == &kFamilyTag<typename T::Family> ? dynamic_cast<T*>(&component) : nullptr;
     } else {
       return dynamic_cast<T*>(&component);
     }
@@ -195,15 +207,25 @@ class Node final : public Object {
   const WorldPlacement& RefreshWorld() const;
   /// The inverse of `ToWorld()`, worked out once for each world placement: the pieces of the background and the bodies
   /// below one node are placed in the world every frame.
-  const Transform& FromWorld() const;
-  glm::vec2 ToParent(glm::vec2 position) const;
-  float ToParent(float degrees) const;
+  const Transform& FromWorld() const { return _isWorldStale || _isFromWorldStale ? RefreshFromWorld() : _fromWorld; }
+  const Transform& RefreshFromWorld() const;
+  glm::vec2 ToParent(glm::vec2 position) const { return _parent ? _parent->FromWorld().Point(position) : position; }
+  float ToParent(float degrees) const {
+    return _parent ? (degrees - _parent->Angle()) * _parent->Handedness() : degrees;
+  }
   /// -1 if this node shows what is below it in a mirror, where angles run the other way.
   float Handedness() const { return Cross(ToWorld().x, ToWorld().y) < 0 ? -1 : 1; }
-  void MarkStale();
+  void MarkStale() {
+    if (!_isWorldStale) MarkBelowStale();
+  }
+  void MarkBelowStale();
   /// A component that watches the node is at or below this one.
   void MarkWatched();
-  void NotifyChanged();
+  void NotifyChanged() {
+    // Most of what moves every frame, such as the background, has nothing below it that watches.
+    _isWatched ? NotifyWatchers() : MarkStale();
+  }
+  void NotifyWatchers();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   std::string _name;

@@ -94,6 +94,10 @@ void SceneGraph::Enlist(Component& component) {
   }
 }
 
+void SceneGraph::NoteStopped(const Component& component) {
+  for (size_t phase = 0; phase < kPhaseCount; ++phase) _hasStopped[phase] |= component._isListed[phase];
+}
+
 void SceneGraph::RunStarts() {
   for (size_t i = 0; i < _starting.size(); ++i) {  // The list grows as starts create things.
     Component* component = _starting[i];
@@ -108,10 +112,13 @@ void SceneGraph::Run(Phase phase) {
   RunStarts();
   const auto index = size_t(phase);
   std::vector<Ref<Component>>& list = _phases[index];
-  std::erase_if(list, [index](Component* component) {
-    if (component && !component->_isRunning) component->_isListed[index] = false;
-    return !component || !component->_isRunning;
-  });
+  // Every component stops before it goes, so the list needs a sweep only after one has.
+  if (std::exchange(_hasStopped[index], false)) {
+    std::erase_if(list, [index](Component* component) {
+      if (component && !component->_isRunning) component->_isListed[index] = false;
+      return !component || !component->_isRunning;
+    });
+  }
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i];
     if (component && component->_isRunning) component->Call(kPhaseHooks[index]);

@@ -36,6 +36,8 @@ class SceneGraph {
 
   /// Has a component that was just enabled started and updated.
   void Enlist(Component& component);
+  /// Has the lists that hold a component that just stopped cleared of it before they next run.
+  void NoteStopped(const Component& component);
   /// Starts what is new, then calls every enabled component that takes part in `phase`.
   void Run(Phase phase);
   void RunStarts();
@@ -58,6 +60,7 @@ class SceneGraph {
   std::string _activeScene;
   std::vector<Ref<Component>> _starting;
   std::array<std::vector<Ref<Component>>, kPhaseCount> _phases;
+  std::array<bool, kPhaseCount> _hasStopped{};  ///< Whether a component in the list may have stopped since its sweep.
   std::vector<Ref<Node>> _doomedNodes;
   std::vector<Ref<Component>> _doomedComponents;
   std::vector<std::unique_ptr<Component>> _removed;

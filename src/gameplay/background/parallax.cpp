@@ -17,10 +17,11 @@ void Parallax::Start() {
 }
 
 void Parallax::LateUpdate() {
-  if (!_camera) return;
-  const float zoom = _camera->OrthographicSize() / _cameraOriginOrtho - 1;
+  const engine::Camera* view = _camera;  // Looked up once: the background has hundreds of pieces.
+  if (!view) return;
+  const float zoom = view->OrthographicSize() / _cameraOriginOrtho - 1;
   if (!std::isfinite(zoom)) return;
-  const glm::vec2 camera = _camera->GetNode().Position2();
+  const glm::vec2 camera = view->GetNode().Position2();
   const glm::vec2 carried = glm::vec2(_originPosition) + (camera - _cameraOriginPosition) * _strength;
   const glm::vec2 position = carried + (carried - camera) * zoom * _strength;
   GetNode().SetPosition(glm::vec3(position, _originPosition.z + _strength * _zCoeff));

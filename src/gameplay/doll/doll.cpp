@@ -219,11 +219,10 @@ void Doll::ScoreFlight() {
 }
 
 bool Doll::IsNearVehicle() const {
-  return std::ranges::any_of(Physics::OverlapCircle(_spine1->GetBody().Position(), kVehicleReach),
-                             [](const engine::Collider* collider) {
-                               const engine::Node* parent = collider->GetNode().Parent();
-                               return collider->Find<VehiclePart>() || (parent && parent->GetComponent<VehiclePart>());
-                             });
+  return Physics::FindInCircle(_spine1->GetBody().Position(), kVehicleReach, [](const engine::Collider& collider) {
+    const engine::Node* parent = collider.GetNode().Parent();
+    return collider.Find<VehiclePart>() || (parent && parent->GetComponent<VehiclePart>());
+  });
 }
 
 void Doll::LeaveVehicle() {
@@ -236,8 +235,8 @@ DollBehaviourType Doll::ChooseBehaviour(bool isNearVehicle) const {
   if (isNearVehicle && (IsHoldVehicle() || !_grip.HasEverHeld())) return DollBehaviourType::OnVehicle;
 
   const glm::vec2 ahead = _head->GetBody().Position() + _spine1->GetBody().Velocity() * kLookAhead;
-  const auto isGround = [](const engine::Collider* collider) { return collider->Find<Ground>() != nullptr; };
-  if (!IsGrounded() && std::ranges::none_of(Physics::OverlapCircle(ahead, kHeadReach), isGround)) {
+  const auto isGround = [](const engine::Collider& collider) { return collider.Find<Ground>() != nullptr; };
+  if (!IsGrounded() && !Physics::FindInCircle(ahead, kHeadReach, isGround)) {
     return DollBehaviourType::Fly;
   }
   return _head->GetBody().Speed() > kRestSpeed ? DollBehaviourType::Defence : DollBehaviourType::Relax;

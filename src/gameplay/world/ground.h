@@ -9,6 +9,8 @@ namespace gameplay {
 /// A surface that counts as ground for the figure and the vehicle, and raises dust under a hard landing.
 class Ground : public engine::Component {
  public:
+  using Family = Ground;  ///< Contacts look for it in every landing.
+
   void Describe(engine::Fields& fields) override;
   void OnCollisionEnter(const engine::Collision& hit) override;
 

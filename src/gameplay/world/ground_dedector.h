@@ -10,6 +10,8 @@ namespace gameplay {
 /// A body that can tell whether it is held up by the ground: directly, through joints, or by resting on another.
 class GroundDedector : public engine::Component {
  public:
+  using Family = GroundDedector;  ///< Contacts look for it in every landing.
+
   void Awake() override;
   void OnCollisionEnter(const engine::Collision& hit) override;
   void OnCollisionExit(const engine::Collision& hit) override;
