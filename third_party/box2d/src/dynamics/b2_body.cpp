@@ -442,7 +442,7 @@ void b2Body::SynchronizeFixtures()
 		// A transform's rotation is always that of the sweep's angle, so the start of this sweep, which is usually
 		// the end of the last, needs no sine and cosine if the angle is the same.
 		b2Transform xf1;
-		if (m_hasSyncedXf && m_sweep.a0 == m_syncedAngle)
+		if (m_hasSyncedXf && b2SameBits(m_sweep.a0, m_syncedAngle))
 		{
 			xf1.q = m_syncedXf.q;
 		}
@@ -462,8 +462,9 @@ void b2Body::SynchronizeFixtures()
 void b2Body::SynchronizeFixtures(const b2Transform& xf1)
 {
 	b2BroadPhase* broadPhase = &m_world->m_contactManager.m_broadPhase;
-	const bool startsAtLastEnd = m_hasSyncedXf && xf1.p.x == m_syncedXf.p.x && xf1.p.y == m_syncedXf.p.y &&
-								 xf1.q.s == m_syncedXf.q.s && xf1.q.c == m_syncedXf.q.c;
+	const bool startsAtLastEnd = m_hasSyncedXf && b2SameBits(xf1.p.x, m_syncedXf.p.x) &&
+								 b2SameBits(xf1.p.y, m_syncedXf.p.y) && b2SameBits(xf1.q.s, m_syncedXf.q.s) &&
+								 b2SameBits(xf1.q.c, m_syncedXf.q.c);
 	for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
 	{
 		f->Synchronize(broadPhase, xf1, m_xf, startsAtLastEnd);
