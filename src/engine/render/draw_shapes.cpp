@@ -56,12 +56,61 @@ class RoundedOutline {
 Pixel Transparent(Pixel color) { return {color.r, color.g, color.b, 0}; }
 
 /// Joins rows of `lanes` vertices, one row for each point of a path, into ribbons.
-void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
+template <class Output>
+void JoinRows(Output& output, int first, int rows, int lanes, Path path) {
   for (int row = 0; row < (path == Path::Closed ? rows : rows - 1); ++row) {
     const int from = first + row * lanes;
     const int to = first + (row + 1 < rows ? row + 1 : 0) * lanes;
-    for (int lane = 0; lane + 1 < lanes; ++lane) batch.AddQuad(from + lane, from + lane + 1, to + lane + 1, to + lane);
+    for (int lane = 0; lane + 1 < lanes; ++lane) output.AddQuad(from + lane, from + lane + 1, to + lane + 1, to + lane);
   }
+}
+
+/// More points than any rounded rectangle has. An outline this long, such as the ground's, mostly lies off the screen.
+constexpr std::size_t kLongOutline = 4 * (kMaxCornerSteps + 1) + 1;
+
+/// Passes on to the batch only the triangles that reach into the painter's clip. What is left out would cover no
+/// pixel, so the picture is the same, and the driver takes fewer triangles.
+class ClippedMesh {
+ public:
+  void Begin(Painter& painter) {
+    _batch = &painter.Output();
+    _first = _batch->NextVertex();
+    // The scissor rounds the clip to whole pixels.
+    _view = painter.Clip().Grown(1);
+    _outside.clear();
+  }
+
+  int NextVertex() const { return _batch->NextVertex(); }
+  int AddVertex(glm::vec2 position, Pixel color) {
+    _outside.push_back((position.x < _view.min.x ? kLeft : 0) | (position.x > _view.max.x ? kRight : 0) |
+                       (position.y < _view.min.y ? kBelow : 0) | (position.y > _view.max.y ? kAbove : 0));
+    return _batch->AddVertex(position, color);
+  }
+  void AddTriangle(int a, int b, int c) {
+    // Unless all three lie beyond one side of the view.
+    if ((_outside[a - _first] & _outside[b - _first] & _outside[c - _first]) == 0) _batch->AddTriangle(a, b, c);
+  }
+  void AddQuad(int a, int b, int c, int d) {
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+  }
+
+ private:
+  enum Side : std::uint8_t { kLeft = 1, kRight = 2, kBelow = 4, kAbove = 8 };
+
+  Batch* _batch = nullptr;
+  int _first = 0;
+  Rect _view;
+  std::vector<std::uint8_t> _outside;  ///< The sides of the view that each vertex lies beyond.
+};
+
+/// Calls `build` with where the vertices and triangles of an outline of `points` go.
+template <class Build>
+void Emit(Painter& painter, std::size_t points, const Build& build) {
+  if (points < kLongOutline) return build(painter.Output());
+  ClippedMesh& mesh = Slot<ClippedMesh>();
+  mesh.Begin(painter);
+  build(mesh);
 }
 
 /// A closed outline as it lies on the target.
@@ -81,13 +130,12 @@ struct PlacedOutline {
 };
 
 /// The fringe begins `inset` pixels inside the outline.
-template <class ColorAt>
-void Fill(Painter& painter, const PlacedOutline& placed, std::span<const int> triangles, float inset,
+template <class Output, class ColorAt>
+void Fill(Output& batch, const PlacedOutline& placed, std::span<const int> triangles, float inset,
           const ColorAt& colorAt) {
   const int count = int(placed.points.size());
   if (count < 3) return;
   const float outwards = placed.outwards;
-  Batch& batch = painter.Output();
   const int first = batch.NextVertex();
   for (int i = 0; i < count; ++i) {
     const Corner& corner = placed.corners[i];
@@ -155,7 +203,7 @@ template <class ColorAt>
 void FillRounded(Painter& painter, const Rect& area, float radius, const ColorAt& colorAt) {
   if (area.IsEmpty() || !painter.IsVisible(area)) return;
   if (radius > 0 || !painter.IsUpright()) {
-    Fill(painter, Slot<PlacedRoundedRects>().Find(painter, area, radius), {}, 0.5f, colorAt);
+    Fill(painter.Output(), Slot<PlacedRoundedRects>().Find(painter, area, radius), {}, 0.5f, colorAt);
     return;
   }
   Batch& batch = painter.Output();
@@ -220,7 +268,7 @@ void FillPolygon(Painter& painter, std::span<const glm::vec2> outline, const Col
   if (color.a <= 0) return;
   PlacedOutline& placed = Slot<PlacedOutline>();  // Only its memory is kept from one polygon to the next.
   placed.Place(painter.ToPixels(), outline);
-  Fill(painter, placed, triangles, 0, Flat(color));
+  Emit(painter, outline.size(), [&](auto& output) { Fill(output, placed, triangles, 0, Flat(color)); });
 }
 
 void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, float width, const Color& color) {
@@ -230,17 +278,18 @@ void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, 
   const float core = std::max(pixels - 1, 0.f) / 2;
   const Pixel solid = Pixel::From(color.WithAlpha(color.a * std::min(pixels, 1.f)));
 
-  Batch& batch = painter.Output();
-  const int first = batch.NextVertex();
-  CornerWalk corners(painter.ToPixels(), points, path);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const auto [position, miter] = corners.Next();
-    batch.AddVertex(position - miter * (core + 1), Transparent(solid));
-    batch.AddVertex(position - miter * core, solid);
-    batch.AddVertex(position + miter * core, solid);
-    batch.AddVertex(position + miter * (core + 1), Transparent(solid));
-  }
-  JoinRows(batch, first, int(points.size()), 4, path);
+  Emit(painter, points.size(), [&](auto& output) {
+    const int first = output.NextVertex();
+    CornerWalk corners(painter.ToPixels(), points, path);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto [position, miter] = corners.Next();
+      output.AddVertex(position - miter * (core + 1), Transparent(solid));
+      output.AddVertex(position - miter * core, solid);
+      output.AddVertex(position + miter * core, solid);
+      output.AddVertex(position + miter * (core + 1), Transparent(solid));
+    }
+    JoinRows(output, first, int(points.size()), 4, path);
+  });
 }
 
 }  // namespace engine
