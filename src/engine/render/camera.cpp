@@ -49,10 +49,10 @@ void Camera::Draw(Painter& painter) const {
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     if (i + Renderer::kPrefetchAhead < renderers.size()) Prefetch(&renderers[i + Renderer::kPrefetchAhead]->GetNode());
     const Renderer* renderer = renderers[i];
+    if (renderer->GetColor().a <= 0 || !renderer->Bounds().Overlaps(view)) continue;
+    // Only now, as particles know their bounds without their node, and most systems are out of view.
     const float z = renderer->GetNode().Position().z;
-    if (renderer->GetColor().a > 0 && std::isfinite(z) && renderer->Bounds().Overlaps(view)) {
-      visible.push_back({z, visible.size(), renderer});
-    }
+    if (std::isfinite(z)) visible.push_back({z, visible.size(), renderer});
   }
   // Farther first; at equal depth, in the order of the list. A stable sort would take memory each frame.
   std::ranges::sort(visible,
