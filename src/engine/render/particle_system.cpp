@@ -48,6 +48,7 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::LateUpdate() {
+  if (_particles.empty() && !_isEmitting) return;  // As most are, most of the time.
   const float seconds = Time::DeltaTime();
   if (!_particles.empty()) Advance(seconds);
   if (!_isEmitting) return;
