@@ -56,12 +56,11 @@ class RoundedOutline {
 Pixel Transparent(Pixel color) { return {color.r, color.g, color.b, 0}; }
 
 /// Joins rows of `lanes` vertices, one row for each point of a path, into ribbons.
-template <class Output>
-void JoinRows(Output& output, int first, int rows, int lanes, Path path) {
+void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
   for (int row = 0; row < (path == Path::Closed ? rows : rows - 1); ++row) {
     const int from = first + row * lanes;
     const int to = first + (row + 1 < rows ? row + 1 : 0) * lanes;
-    for (int lane = 0; lane + 1 < lanes; ++lane) output.AddQuad(from + lane, from + lane + 1, to + lane + 1, to + lane);
+    for (int lane = 0; lane + 1 < lanes; ++lane) batch.AddQuad(from + lane, from + lane + 1, to + lane + 1, to + lane);
   }
 }
 
@@ -115,7 +114,7 @@ std::uint8_t SidesBeyond(const Rect& box, const Rect& view) {
 /// What a long path keeps between its rows; only the memory is kept from one path to the next.
 struct LongPathRows {
   std::vector<std::uint8_t> beyond;  ///< The sides of the view that all vertices of each row lie beyond.
-  std::vector<int> first;            ///< The first vertex of each row that is made, and -1 for the others.
+  std::vector<int> first;            ///< The first vertex of each row that is made.
   std::vector<int> fan;
 };
 
@@ -130,8 +129,10 @@ void DrawLongPath(Painter& painter, std::span<const glm::vec2> points, Path path
   const Transform& toPixels = painter.ToPixels();
   const Rect view = ClippedMesh::View(painter);
   const int count = int(points.size());
+  constexpr int kUnmade = -1;
+  constexpr int kWanted = -2;
   rows.beyond.resize(count);
-  rows.first.assign(count, -1);
+  rows.first.assign(count, kUnmade);
   for (int row = 0; row < count; ++row) {
     const glm::vec2 at = toPixels.Point(points[row]);
     rows.beyond[row] = IsFinite(at) ? SidesBeyond(Rect{at, at}.Grown(reach), view) : 0;
@@ -139,7 +140,6 @@ void DrawLongPath(Painter& painter, std::span<const glm::vec2> points, Path path
   const auto mayShow = [&rows](int a, int b, int c) { return (rows.beyond[a] & rows.beyond[b] & rows.beyond[c]) == 0; };
   const auto after = [count](int row) { return row + 1 < count ? row + 1 : 0; };
   const int joins = path == Path::Closed ? count : count - 1;
-  constexpr int kWanted = 0;
   for (int row = 0; row < joins; ++row) {
     if (mayShow(row, row, after(row))) rows.first[row] = rows.first[after(row)] = kWanted;
   }
@@ -195,14 +195,15 @@ void AddFillRow(Output& output, const Corner& corner, Pixel color, float outward
 }
 
 /// The fringe begins `inset` pixels inside the outline.
-template <class Output, class ColorAt>
-void Fill(Output& batch, const PlacedOutline& placed, std::span<const int> triangles, float inset,
+template <class ColorAt>
+void Fill(Batch& batch, const PlacedOutline& placed, std::span<const int> triangles, float inset,
           const ColorAt& colorAt) {
   const int count = int(placed.points.size());
   if (count < 3) return;
   const int first = batch.NextVertex();
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     AddFillRow(batch, placed.corners[i], colorAt(placed.points[i]), placed.outwards, inset);
+  }
   JoinRows(batch, first, count, 2, Path::Closed);
 
   const auto inner = [first](int point) { return first + 2 * point; };
