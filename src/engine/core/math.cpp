@@ -8,11 +8,6 @@ int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 
 int TruncateToInt(double value) { return std::isnan(value) ? 0 : int(std::clamp<double>(value, INT_MIN, INT_MAX)); }
 
-Rect Transform::Bounds(const Rect& rect) const {
-  const glm::vec2 size = rect.Size();
-  return Rect::FromCenter(Point(rect.Center()), glm::abs(x) * size.x + glm::abs(y) * size.y);
-}
-
 Transform Transform::Inverse() const {
   const float determinant = Cross(x, y);
   if (std::abs(determinant) < 1e-20f) return {glm::vec2(0), glm::vec2(0), glm::vec2(0)};

@@ -97,8 +97,11 @@ struct Transform {
 
   glm::vec2 Vector(glm::vec2 vector) const { return x * vector.x + y * vector.y; }
   glm::vec2 Point(glm::vec2 point) const { return origin + Vector(point); }
-  /// The upright rectangle around the mapped one.
-  Rect Bounds(const Rect& rect) const;
+  /// The upright rectangle around the mapped one. Inline: culling asks it of every renderer in every frame.
+  Rect Bounds(const Rect& rect) const {
+    const glm::vec2 size = rect.Size();
+    return Rect::FromCenter(Point(rect.Center()), glm::abs(x) * size.x + glm::abs(y) * size.y);
+  }
   /// A map that collapses the plane has no inverse; it gives the map onto the origin.
   Transform Inverse() const;
   /// `inner` first, then this.

@@ -72,13 +72,6 @@ void AddArc(Points& points, glm::vec2 center, float radius, float from, float sw
 
 glm::vec2 Miter(glm::vec2 incoming, glm::vec2 outgoing) { return MiterBetween(RightOf(incoming), RightOf(outgoing)); }
 
-glm::vec2 RightOf(glm::vec2 edge) { return -Perpendicular(Normalized(edge)); }
-
-glm::vec2 MiterBetween(glm::vec2 rightOfIncoming, glm::vec2 rightOfOutgoing) {
-  constexpr float kSharpest = 0.125f;  // Keeps the step within four units.
-  return (rightOfIncoming + rightOfOutgoing) / std::max(1 + glm::dot(rightOfIncoming, rightOfOutgoing), kSharpest);
-}
-
 bool IsConvex(const Points& corners) {
   for (size_t i = 0; i < corners.size(); ++i) {
     if (Turn(Before(corners, i), corners[i], After(corners, i)) < 0) return false;

@@ -22,9 +22,13 @@ void AddArc(std::vector<glm::vec2>& points, glm::vec2 center, float radius, floa
 /// Either edge may be zero, as at the end of a line. The spike of a sharp corner is cut short.
 glm::vec2 Miter(glm::vec2 incoming, glm::vec2 outgoing);
 /// The unit vector to the right of an edge; zero for an edge too short to have a direction.
-glm::vec2 RightOf(glm::vec2 edge);
-/// `Miter` from the right sides of its edges, for one who walks a path and meets each edge twice.
-glm::vec2 MiterBetween(glm::vec2 rightOfIncoming, glm::vec2 rightOfOutgoing);
+inline glm::vec2 RightOf(glm::vec2 edge) { return -Perpendicular(Normalized(edge)); }
+/// `Miter` from the right sides of its edges, for one who walks a path and meets each edge twice. Inline, as it is
+/// worked out for every corner of every shape drawn.
+inline glm::vec2 MiterBetween(glm::vec2 rightOfIncoming, glm::vec2 rightOfOutgoing) {
+  constexpr float kSharpest = 0.125f;  // Keeps the step within four units.
+  return (rightOfIncoming + rightOfOutgoing) / std::max(1 + glm::dot(rightOfIncoming, rightOfOutgoing), kSharpest);
+}
 
 // These take tidied polygons.
 

@@ -43,16 +43,16 @@ void Camera::Draw(Painter& painter) const {
   std::vector<Visible>& visible = _visible;
   visible.clear();
   const std::vector<Ref<Renderer>>& renderers = Renderer::AllEnabled();
-  for (std::size_t i = 0; i < std::min(Renderer::kPrefetchAhead, renderers.size()); ++i) {
-    Prefetch(&renderers[i]->GetNode());
-  }
+  // In two steps: the renderers far ahead, and the nodes of those nearer, whose addresses are loaded by then.
+  constexpr std::size_t kAhead = Renderer::kPrefetchAhead;
   for (std::size_t i = 0; i < renderers.size(); ++i) {
-    if (i + Renderer::kPrefetchAhead < renderers.size()) Prefetch(&renderers[i + Renderer::kPrefetchAhead]->GetNode());
+    if (i + 2 * kAhead < renderers.size()) Prefetch(renderers[i + 2 * kAhead].Get(), Renderer::kCulledBytes);
+    if (i + kAhead < renderers.size()) renderers[i + kAhead]->GetNode().PrefetchPlacement();
     const Renderer* renderer = renderers[i];
+    if (renderer->GetColor().a <= 0 || !renderer->Bounds().Overlaps(view)) continue;
+    // Only now, as particles know their bounds without their node, and most systems are out of view.
     const float z = renderer->GetNode().Position().z;
-    if (renderer->GetColor().a > 0 && std::isfinite(z) && renderer->Bounds().Overlaps(view)) {
-      visible.push_back({z, visible.size(), renderer});
-    }
+    if (std::isfinite(z)) visible.push_back({z, visible.size(), renderer});
   }
   // Farther first; at equal depth, in the order of the list. A stable sort would take memory each frame.
   std::ranges::sort(visible,

@@ -64,6 +64,113 @@ void JoinRows(Batch& batch, int first, int rows, int lanes, Path path) {
   }
 }
 
+/// More points than any rounded rectangle has. An outline this long, such as the ground's, mostly lies off the screen.
+constexpr std::size_t kLongOutline = 4 * (kMaxCornerSteps + 1) + 1;
+
+/// Passes on to the batch only the triangles that reach into the painter's clip. What is left out would cover no
+/// pixel, so the picture is the same, and the driver takes fewer triangles.
+class ClippedMesh {
+ public:
+  enum Side : std::uint8_t { kLeft = 1, kRight = 2, kBelow = 4, kAbove = 8 };
+
+  /// Beyond which a vertex is out of sight. The scissor rounds the clip to whole pixels.
+  static Rect View(const Painter& painter) { return painter.Clip().Grown(1); }
+
+  void Begin(Painter& painter) {
+    _batch = &painter.Output();
+    _first = _batch->NextVertex();
+    _view = View(painter);
+    _outside.clear();
+  }
+
+  int NextVertex() const { return _batch->NextVertex(); }
+  int AddVertex(glm::vec2 position, Pixel color) {
+    _outside.push_back((position.x < _view.min.x ? kLeft : 0) | (position.x > _view.max.x ? kRight : 0) |
+                       (position.y < _view.min.y ? kBelow : 0) | (position.y > _view.max.y ? kAbove : 0));
+    return _batch->AddVertex(position, color);
+  }
+  void AddTriangle(int a, int b, int c) {
+    // Unless all three lie beyond one side of the view.
+    if ((_outside[a - _first] & _outside[b - _first] & _outside[c - _first]) == 0) _batch->AddTriangle(a, b, c);
+  }
+  void AddQuad(int a, int b, int c, int d) {
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+  }
+
+ private:
+  Batch* _batch = nullptr;
+  int _first = 0;
+  Rect _view;
+  std::vector<std::uint8_t> _outside;  ///< The sides of the view that each vertex lies beyond.
+};
+
+/// Which sides of the view a box lies wholly beyond.
+std::uint8_t SidesBeyond(const Rect& box, const Rect& view) {
+  return (box.max.x < view.min.x ? ClippedMesh::kLeft : 0) | (box.min.x > view.max.x ? ClippedMesh::kRight : 0) |
+         (box.max.y < view.min.y ? ClippedMesh::kBelow : 0) | (box.min.y > view.max.y ? ClippedMesh::kAbove : 0);
+}
+
+/// What a long path keeps between its rows; only the memory is kept from one path to the next.
+struct LongPathRows {
+  std::vector<std::uint8_t> beyond;  ///< The sides of the view that all vertices of each row lie beyond.
+  std::vector<int> first;            ///< The first vertex of each row that is made.
+  std::vector<int> fan;
+};
+
+/// Draws a long path as rows of `lanes` vertices, one across each point, joined into ribbons, and `inside` triangles
+/// between the first vertices of the rows, as a short one is drawn. Only the rows that a triangle which may show
+/// needs are made, so that what lies off the screen costs little. `reach` bounds how far, in pixels, the vertices of
+/// a row lie from its point. `addRow(mesh, corner)` adds one row.
+template <class AddRow>
+void DrawLongPath(Painter& painter, std::span<const glm::vec2> points, Path path, int lanes, float reach,
+                  std::span<const int> inside, const AddRow& addRow) {
+  LongPathRows& rows = Slot<LongPathRows>();
+  const Transform& toPixels = painter.ToPixels();
+  const Rect view = ClippedMesh::View(painter);
+  const int count = int(points.size());
+  constexpr int kUnmade = -1;
+  constexpr int kWanted = -2;
+  rows.beyond.resize(count);
+  rows.first.assign(count, kUnmade);
+  for (int row = 0; row < count; ++row) {
+    const glm::vec2 at = toPixels.Point(points[row]);
+    rows.beyond[row] = IsFinite(at) ? SidesBeyond(Rect{at, at}.Grown(reach), view) : 0;
+  }
+  const auto mayShow = [&rows](int a, int b, int c) { return (rows.beyond[a] & rows.beyond[b] & rows.beyond[c]) == 0; };
+  const auto after = [count](int row) { return row + 1 < count ? row + 1 : 0; };
+  const int joins = path == Path::Closed ? count : count - 1;
+  for (int row = 0; row < joins; ++row) {
+    if (mayShow(row, row, after(row))) rows.first[row] = rows.first[after(row)] = kWanted;
+  }
+  for (std::size_t i = 0; i + 2 < inside.size(); i += 3) {
+    if (mayShow(inside[i], inside[i + 1], inside[i + 2])) {
+      for (std::size_t corner = i; corner < i + 3; ++corner) rows.first[inside[corner]] = kWanted;
+    }
+  }
+
+  ClippedMesh& mesh = Slot<ClippedMesh>();
+  mesh.Begin(painter);
+  const CornerWalk corners(toPixels, points, path);
+  for (int row = 0; row < count; ++row) {
+    if (rows.first[row] == kWanted) {
+      rows.first[row] = mesh.NextVertex();
+      addRow(mesh, corners.At(row));
+    }
+  }
+  for (int row = 0; row < joins; ++row) {
+    if (!mayShow(row, row, after(row))) continue;
+    const int from = rows.first[row];
+    const int to = rows.first[after(row)];
+    for (int lane = 0; lane + 1 < lanes; ++lane) mesh.AddQuad(from + lane, from + lane + 1, to + lane + 1, to + lane);
+  }
+  for (std::size_t i = 0; i + 2 < inside.size(); i += 3) {
+    if (mayShow(inside[i], inside[i + 1], inside[i + 2])) {
+      mesh.AddTriangle(rows.first[inside[i]], rows.first[inside[i + 1]], rows.first[inside[i + 2]]);
+    }
+  }
+}
+
 /// A closed outline as it lies on the target.
 struct PlacedOutline {
   std::span<const glm::vec2> points;  ///< As given, for the colour at each.
@@ -80,20 +187,22 @@ struct PlacedOutline {
   }
 };
 
+/// The two vertices across a corner of a filled outline, between which its fringe lies.
+template <class Output>
+void AddFillRow(Output& output, const Corner& corner, Pixel color, float outwards, float inset) {
+  output.AddVertex(corner.position - corner.miter * (outwards * inset), color);
+  output.AddVertex(corner.position + corner.miter * (outwards * (1 - inset)), Transparent(color));
+}
+
 /// The fringe begins `inset` pixels inside the outline.
 template <class ColorAt>
-void Fill(Painter& painter, const PlacedOutline& placed, std::span<const int> triangles, float inset,
+void Fill(Batch& batch, const PlacedOutline& placed, std::span<const int> triangles, float inset,
           const ColorAt& colorAt) {
   const int count = int(placed.points.size());
   if (count < 3) return;
-  const float outwards = placed.outwards;
-  Batch& batch = painter.Output();
   const int first = batch.NextVertex();
   for (int i = 0; i < count; ++i) {
-    const Corner& corner = placed.corners[i];
-    const Pixel color = colorAt(placed.points[i]);
-    batch.AddVertex(corner.position - corner.miter * (outwards * inset), color);
-    batch.AddVertex(corner.position + corner.miter * (outwards * (1 - inset)), Transparent(color));
+    AddFillRow(batch, placed.corners[i], colorAt(placed.points[i]), placed.outwards, inset);
   }
   JoinRows(batch, first, count, 2, Path::Closed);
 
@@ -155,7 +264,7 @@ template <class ColorAt>
 void FillRounded(Painter& painter, const Rect& area, float radius, const ColorAt& colorAt) {
   if (area.IsEmpty() || !painter.IsVisible(area)) return;
   if (radius > 0 || !painter.IsUpright()) {
-    Fill(painter, Slot<PlacedRoundedRects>().Find(painter, area, radius), {}, 0.5f, colorAt);
+    Fill(painter.Output(), Slot<PlacedRoundedRects>().Find(painter, area, radius), {}, 0.5f, colorAt);
     return;
   }
   Batch& batch = painter.Output();
@@ -170,7 +279,33 @@ auto Flat(const Color& color) {
   return [pixel = Pixel::From(color)](glm::vec2) { return pixel; };
 }
 
+/// How far from its point the vertices of a row may lie, for vertices `offset` miters away: a miter is at most four
+/// pixels long, and this leaves room for rounding.
+float Reach(float offset) { return 5 * offset + 1; }
+
+void FillLongPolygon(Painter& painter, std::span<const glm::vec2> outline, Pixel color,
+                     std::span<const int> triangles) {
+  const float outwards = SignedArea(outline) * Cross(painter.ToPixels().x, painter.ToPixels().y) > 0 ? 1 : -1;
+  std::vector<int>& fan = Slot<LongPathRows>().fan;
+  if (triangles.empty()) {
+    fan.clear();
+    for (int i = 2; i < int(outline.size()); ++i) fan.insert(fan.end(), {0, i - 1, i});
+    triangles = fan;
+  }
+  DrawLongPath(painter, outline, Path::Closed, 2, Reach(1), triangles,
+               [&](ClippedMesh& mesh, const Corner& corner) { AddFillRow(mesh, corner, color, outwards, 0); });
+}
+
 }  // namespace
+
+Corner CornerWalk::At(std::size_t index) const {
+  const std::size_t last = _points.size() - 1;
+  const glm::vec2 point = _points[index];
+  const glm::vec2 before = _points[index > 0 ? index - 1 : (_isClosed ? last : 0)];
+  const glm::vec2 after = _points[index < last ? index + 1 : (_isClosed ? 0 : last)];
+  return {_transform.Point(point),
+          MiterBetween(RightOf(_transform.Vector(point - before)), RightOf(_transform.Vector(after - point)))};
+}
 
 CornerWalk::CornerWalk(const Transform& transform, std::span<const glm::vec2> points, Path path)
     : _transform(transform),
@@ -218,9 +353,10 @@ void FillCircle(Painter& painter, glm::vec2 center, float radius, const Color& c
 void FillPolygon(Painter& painter, std::span<const glm::vec2> outline, const Color& color,
                  std::span<const int> triangles) {
   if (color.a <= 0) return;
+  if (outline.size() >= kLongOutline) return FillLongPolygon(painter, outline, Pixel::From(color), triangles);
   PlacedOutline& placed = Slot<PlacedOutline>();  // Only its memory is kept from one polygon to the next.
   placed.Place(painter.ToPixels(), outline);
-  Fill(painter, placed, triangles, 0, Flat(color));
+  Fill(painter.Output(), placed, triangles, 0, Flat(color));
 }
 
 void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, float width, const Color& color) {
@@ -230,16 +366,18 @@ void StrokePath(Painter& painter, std::span<const glm::vec2> points, Path path, 
   const float core = std::max(pixels - 1, 0.f) / 2;
   const Pixel solid = Pixel::From(color.WithAlpha(color.a * std::min(pixels, 1.f)));
 
+  const auto addRow = [&](auto& output, const Corner& corner) {
+    const auto [position, miter] = corner;
+    output.AddVertex(position - miter * (core + 1), Transparent(solid));
+    output.AddVertex(position - miter * core, solid);
+    output.AddVertex(position + miter * core, solid);
+    output.AddVertex(position + miter * (core + 1), Transparent(solid));
+  };
+  if (points.size() >= kLongOutline) return DrawLongPath(painter, points, path, 4, Reach(core + 1), {}, addRow);
   Batch& batch = painter.Output();
   const int first = batch.NextVertex();
   CornerWalk corners(painter.ToPixels(), points, path);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const auto [position, miter] = corners.Next();
-    batch.AddVertex(position - miter * (core + 1), Transparent(solid));
-    batch.AddVertex(position - miter * core, solid);
-    batch.AddVertex(position + miter * core, solid);
-    batch.AddVertex(position + miter * (core + 1), Transparent(solid));
-  }
+  for (std::size_t i = 0; i < points.size(); ++i) addRow(batch, corners.Next());
   JoinRows(batch, first, int(points.size()), 4, path);
 }
 

@@ -39,6 +39,8 @@ class CornerWalk {
   /// The path has at least one point, and outlives the walk, as does the transform.
   CornerWalk(const Transform& transform, std::span<const glm::vec2> points, Path path);
   Corner Next();
+  /// The corner at any point, as the walk gives it, for a caller that needs only some.
+  Corner At(std::size_t index) const;
 
  private:
   const Transform& _transform;

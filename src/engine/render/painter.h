@@ -29,6 +29,8 @@ class Painter {
   /// Until the matching `PopClip`, draws only within `area` (under the current transform) and the clips before it.
   void PushClip(const Rect& area);
   void PopClip();
+  /// In pixels: all that can be seen.
+  const Rect& Clip() const { return _clips.back(); }
   /// False if nothing within `area` (under the current transform) can be seen.
   bool IsVisible(const Rect& area) const;
 

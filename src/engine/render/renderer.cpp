@@ -29,10 +29,16 @@ void Renderer::OnEnable() {
 
 const std::vector<Ref<Renderer>>& Renderer::AllEnabled() {
   std::vector<Ref<Renderer>>& renderers = Slot<RendererList>().renderers;
-  std::erase_if(renderers, [](Renderer* renderer) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    if (i + kPrefetchAhead < renderers.size()) {
+      if (const Renderer* ahead = renderers[i + kPrefetchAhead]) Prefetch(ahead);
+    }
+    Renderer* renderer = renderers[i];
     if (renderer) renderer->_isListed = renderer->IsActiveAndEnabled();
-    return !renderer || !renderer->_isListed;
-  });
+    if (renderer && renderer->_isListed) renderers[kept++] = renderers[i];
+  }
+  renderers.resize(kept);
   return renderers;
 }
 

@@ -6,13 +6,13 @@ namespace engine {
 
 class Painter;
 
-/// Starts to load all of an object that will soon be read. A walk over hundreds of renderers and their nodes, which
-/// lie all over the heap, otherwise waits for memory at each of them in turn.
+/// Starts to load the first `size` bytes of an object that will soon be read. A walk over hundreds of renderers and
+/// their nodes, which lie all over the heap, otherwise waits for memory at each of them in turn.
 template <class T>
-void Prefetch(const T* object) {
+void Prefetch(const T* object, std::size_t size = sizeof(T)) {
   constexpr std::size_t kLine = 64;
   const auto* bytes = reinterpret_cast<const char*>(object);
-  for (std::size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(bytes + at);
+  for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
 }
 
 /// Something tinted that cameras draw. Larger z is farther; at equal z, what was enabled later is in front.
@@ -34,6 +34,8 @@ class Renderer : public Component {
 
   /// How far ahead a walk over the renderers loads them.
   static constexpr std::size_t kPrefetchAhead = 8;
+  /// What culling reads of a renderer lies within this many bytes from its start: its colour, a sprite's area.
+  static constexpr std::size_t kCulledBytes = 160;
 
  private:
   Color _color;

@@ -115,6 +115,11 @@ class Node final : public Object {
   /// The lengths of this node's axes in the world.
   glm::vec2 Scale() const { return {glm::length(ToWorld().x), glm::length(ToWorld().y)}; }
   const Transform& ToWorld() const { return World().transform; }
+  /// Starts to load what placing the node in the world reads, for a walk over many nodes.
+  void PrefetchPlacement() const {
+    __builtin_prefetch(&_parent);
+    __builtin_prefetch(&_world);
+  }
   /// For physics: places the node without calling `OnNodeChanged`, which would move the body in turn.
   void SetSimulatedPose(glm::vec2 position, float degrees);
 

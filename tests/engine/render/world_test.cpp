@@ -46,6 +46,24 @@ TEST_F(WorldDrawingTest, NearerAndLaterThingsCoverOthersAndWhatIsOffOrOutOfViewC
   EXPECT_EQ(LastDrawStats().triangles, triangles);
 }
 
+TEST_F(WorldDrawingTest, OfALongOutlineOnlyWhatReachesIntoTheViewIsSent) {
+  // A band far wider than the view, whose inside is filled by triangles between its two far ends.
+  Spawn(R"({"ShapeRenderer": {"shape": "M -100 -1 *100( l 1 0.01 l 1 -0.01 ) V 1 H -100", "color": "#00FF00",
+                               "edgeWidth": 0.5, "edgeColor": "#FF0000"}})");
+  Camera::Main()->SetOrthographicSize(200);
+  View();
+  const int whole = LastDrawStats().triangles;
+
+  Camera::Main()->SetOrthographicSize(5);
+  const Picture part = View();
+  EXPECT_LT(LastDrawStats().triangles, whole / 4);
+  EXPECT_EQ(InkBounds(part), (Rect{{0, 40}, {200, 61}}));
+  for (const float x : {0.5f, 100.f, 199.5f}) {
+    EXPECT_EQ(PixelAt(part, {x, 50}).g, 255) << x;
+    for (const float y : {41, 58}) EXPECT_EQ(PixelAt(part, {x, y}).r, 255) << x << ", " << y;
+  }
+}
+
 TEST_F(WorldDrawingTest, AnEdgeAndASpriteFollowTheirNodeShapeAndSize) {
   Node& node = Spawn(R"({"position": [10, 0], "ShapeRenderer": {"shape": "box 4 4", "color": "#00FF00",
                                                                "edgeWidth": 0.5, "edgeColor": "#FF0000"}})");

@@ -19,6 +19,8 @@ void SpreadColorIntoClearPixels(Picture& picture) {
     Pixel* lower = &picture.At(0, y + 1);
     for (int x = 0; x + 1 < picture.Size().x; ++x) {
       if ((upper[x].a | upper[x + 1].a | lower[x].a | lower[x + 1].a) == 0) continue;
+      // Nothing is clear, as within most pictures.
+      if (upper[x].a != 0 && upper[x + 1].a != 0 && lower[x].a != 0 && lower[x + 1].a != 0) continue;
       const std::array block = {upper + x, upper + x + 1, lower + x, lower + x + 1};
       const Pixel seen = **std::ranges::find_if(block, &Pixel::a);
       for (Pixel* pixel : block) {

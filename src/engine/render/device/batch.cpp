@@ -26,8 +26,8 @@ int LargestAtlasSide(SDL_Renderer* renderer) {
 Batch::Batch(SDL_Renderer* renderer) : _renderer(renderer) { ForgetImages(); }
 
 void Batch::Begin(glm::ivec2 size) {
-  _vertices.clear();
-  _indices.clear();
+  _vertexCount = 0;
+  _indexCount = 0;
   _height = float(size.y);
   _stats = {};
   ++_frame;
@@ -35,19 +35,19 @@ void Batch::Begin(glm::ivec2 size) {
 }
 
 void Batch::Flush() {
-  if (!_indices.empty()) {
+  if (_indexCount > 0) {
     _stats.driverSeconds += SecondsOf([this] {
       _atlas->Upload();
       const Vertex& first = _vertices.front();
       SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
                             reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                            sizeof(Vertex), NextVertex(), _indices.data(), int(_indices.size()), sizeof(int));
+                            sizeof(Vertex), NextVertex(), _indices.data(), int(_indexCount), sizeof(int));
     });
     ++_stats.drawCalls;
-    _stats.triangles += int(_indices.size() / 3);
+    _stats.triangles += int(_indexCount / 3);
   }
-  _vertices.clear();
-  _indices.clear();
+  _vertexCount = 0;
+  _indexCount = 0;
 }
 
 void Batch::SetClip(const Rect& pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -25,16 +26,22 @@ class Batch {
   void Clear(Pixel color);
 
   /// The index that the next vertex gets.
-  int NextVertex() const { return int(_vertices.size()); }
+  int NextVertex() const { return int(_vertexCount); }
   /// The default `uv` is plain white.
   int AddVertex(glm::vec2 position, Pixel color, glm::vec2 uv = {0, 0}) {
-    _vertices.push_back({{position.x, _height - position.y}, color, uv});
-    return NextVertex() - 1;
+    if (_vertexCount == _vertices.size()) [[unlikely]]
+      Grow(_vertices);
+    _vertices[_vertexCount] = {{position.x, _height - position.y}, color, uv};
+    return int(_vertexCount++);
   }
   void AddTriangle(int a, int b, int c) {
-    _indices.push_back(a);
-    _indices.push_back(b);
-    _indices.push_back(c);
+    if (_indexCount + 3 > _indices.size()) [[unlikely]]
+      Grow(_indices);
+    int* corners = &_indices[_indexCount];
+    corners[0] = a;
+    corners[1] = b;
+    corners[2] = c;
+    _indexCount += 3;
   }
   /// The corners go round.
   void AddQuad(int a, int b, int c, int d) {
@@ -64,11 +71,20 @@ class Batch {
 
   const AtlasRegion& Insert(const AtlasKey& key, const AtlasImage& image);
   void RecycleAtlas();
+  /// Makes room for more, apart from the adding, which stays small enough to be inlined into each shape's loop.
+  template <class T>
+  static void Grow(std::vector<T>& items) {
+    constexpr std::size_t kFirstRoom = 1024;
+    items.resize(std::max(kFirstRoom, 2 * items.size()));
+  }
 
   SDL_Renderer* _renderer;
   std::optional<Atlas> _atlas;
+  // Their sizes only grow: the counts tell how many are in use.
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
+  std::size_t _vertexCount = 0;
+  std::size_t _indexCount = 0;
   float _height = 0;
   int _frame = 0;
   std::optional<int> _recycledInFrame;
