@@ -112,6 +112,10 @@ void b2ContactManager::Collide()
 	b2Contact* c = m_contactList;
 	while (c)
 	{
+		// For the islands that b2World::Solve is about to find, so that it need not walk the list again (not in
+		// upstream Box2D).
+		c->m_flags &= ~b2Contact::e_islandFlag;
+
 		b2Fixture* fixtureA = c->GetFixtureA();
 		b2Fixture* fixtureB = c->GetFixtureB();
 		int32 indexA = c->GetChildIndexA();

@@ -410,10 +410,7 @@ void b2World::Solve(const b2TimeStep& step)
 	{
 		b->m_flags &= ~b2Body::e_islandFlag;
 	}
-	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
-	{
-		c->m_flags &= ~b2Contact::e_islandFlag;
-	}
+	// b2ContactManager::Collide, just before, has cleared the contacts' flags (not in upstream Box2D).
 	for (b2Joint* j = m_jointList; j; j = j->m_next)
 	{
 		j->m_islandFlag = false;
