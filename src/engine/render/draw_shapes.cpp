@@ -171,6 +171,11 @@ void DrawLongPath(Painter& painter, std::span<const glm::vec2> points, Path path
   }
 }
 
+/// Which way a miter points out of a closed outline as it lies on the target: 1 or -1.
+float Outwards(const Transform& toPixels, std::span<const glm::vec2> outline) {
+  return SignedArea(outline) * Cross(toPixels.x, toPixels.y) > 0 ? 1 : -1;
+}
+
 /// A closed outline as it lies on the target.
 struct PlacedOutline {
   std::span<const glm::vec2> points;  ///< As given, for the colour at each.
@@ -183,7 +188,7 @@ struct PlacedOutline {
     if (outline.size() < 3) return;  // Nothing is filled.
     CornerWalk walk(toPixels, outline, Path::Closed);
     for (std::size_t i = 0; i < outline.size(); ++i) corners.push_back(walk.Next());
-    outwards = SignedArea(outline) * Cross(toPixels.x, toPixels.y) > 0 ? 1 : -1;
+    outwards = Outwards(toPixels, outline);
   }
 };
 
@@ -285,7 +290,7 @@ float Reach(float offset) { return 5 * offset + 1; }
 
 void FillLongPolygon(Painter& painter, std::span<const glm::vec2> outline, Pixel color,
                      std::span<const int> triangles) {
-  const float outwards = SignedArea(outline) * Cross(painter.ToPixels().x, painter.ToPixels().y) > 0 ? 1 : -1;
+  const float outwards = Outwards(painter.ToPixels(), outline);
   std::vector<int>& fan = Slot<LongPathRows>().fan;
   if (triangles.empty()) {
     fan.clear();
