@@ -59,6 +59,11 @@ void ForEachOverlap(const b2World& world, const b2Shape& shape, const b2Transfor
   query.broadPhase.Query(&query, bounds);
 }
 
+/// Whether the solver can cast a line between the two points: they are usable, and not too close to give a direction.
+inline bool IsCastable(glm::vec2 from, glm::vec2 to) {
+  return IsUsablePoint(from) && IsUsablePoint(to) && glm::distance(from, to) > b2_linearSlop;
+}
+
 /// Calls `visit(fixture, point, normal, fraction)` for every fixture that a line enters, in no particular order, but
 /// only tests those that `accept(fixture)` lets through. A visitor may return a fraction of the line to cut it short
 /// there, and then hears of nothing beyond it; -1 keeps the line as it is.
@@ -82,14 +87,14 @@ void ForEachCrossing(const b2World& world, glm::vec2 from, glm::vec2 to, Accept 
     Accept& accept;
     Visitor& visit;
   } query{world.GetContactManager().m_broadPhase, accept, visit};
-  if (IsUsablePoint(from) && IsUsablePoint(to) && glm::distance(from, to) > b2_linearSlop) {
+  if (IsCastable(from, to)) {
     query.broadPhase.RayCast(&query, b2RayCastInput{ToSolver(from), ToSolver(to), 1});
   }
 }
 
 /// Whether a line enters `fixture`, as `ForEachCrossing` would find it.
 inline bool Enters(const b2Fixture& fixture, glm::vec2 from, glm::vec2 to) {
-  if (!IsUsablePoint(from) || !IsUsablePoint(to) || !(glm::distance(from, to) > b2_linearSlop)) return false;
+  if (!IsCastable(from, to)) return false;
   const b2RayCastInput line{ToSolver(from), ToSolver(to), 1};
   b2AABB reach;
   reach.lowerBound = b2Min(line.p1, line.p2);

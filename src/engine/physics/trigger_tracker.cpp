@@ -57,7 +57,6 @@ bool TriggerTracker::Notices(const Trigger& trigger, const b2Fixture& other) {
 }
 
 void TriggerTracker::Note(const Trigger& trigger, b2Fixture& other) {
-  if (!Notices(trigger, other)) return;
   _found.push_back({ColliderPair::Key(*trigger.collider, ColliderOf(other)), {*trigger.collider, ColliderOf(other)}});
 }
 
@@ -70,7 +69,7 @@ void TriggerTracker::Sweep(const Body& body) {
     if (std::ranges::none_of(trigger.collider->_fixtures, [&](const b2Fixture* own) { return Enters(*own, from, to); }))
       continue;
     for (const Collider* own : body._colliders) {
-      if (!own->_fixtures.empty()) Note(trigger, *own->_fixtures.front());
+      if (!own->_fixtures.empty() && Notices(trigger, *own->_fixtures.front())) Note(trigger, *own->_fixtures.front());
     }
   }
 }

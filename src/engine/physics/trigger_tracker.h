@@ -31,6 +31,7 @@ class TriggerTracker {
   };
 
   static bool Notices(const Trigger& trigger, const b2Fixture& other);
+  /// Of a fixture that the trigger `Notices`.
   void Note(const Trigger& trigger, b2Fixture& other);
   void Sweep(const Body& body);
 
