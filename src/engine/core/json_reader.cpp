@@ -163,43 +163,41 @@ class Reader {
     }
   }
 
+  /// The rest of a list that began at `_at` and ends with `close`: items that `item()` reads, apart by commas.
+  template <class Item>
+  bool List(char close, Item item) {
+    ++_at;
+    if (!Space()) return false;
+    if (Take(close)) return true;
+    do {
+      if (!item() || !Space()) return false;
+    } while (Take(',') && Space());
+    return Take(close);
+  }
+
   template <bool kKeep>
   bool Object(Value* value, int depth) {
-    ++_at;
     Value::Members members;
-    if (!Space()) return false;
-    if (!Take('}')) {
-      do {
-        std::string key;
-        if (_at == _end || *_at != '"' || !Text<kKeep>(key) || !Space() || !Take(':') || !Space()) return false;
-        bool read = false;
-        if (kKeep && (depth > 0 || std::ranges::count(_leftOut, key) == 0)) {
-          const auto known = std::ranges::find(members, key, &Value::Member::first);
-          Value& member = known != members.end() ? known->second : members.emplace_back(std::move(key), Value()).second;
-          read = Element<kKeep>(&member, depth + 1);
-        } else {
-          read = Element<false>(nullptr, depth + 1);
-        }
-        if (!read || !Space()) return false;
-      } while (Take(',') && Space());
-      if (!Take('}')) return false;
-    }
+    const bool isRead = List('}', [&] {
+      std::string key;
+      if (_at == _end || *_at != '"' || !Text<kKeep>(key) || !Space() || !Take(':') || !Space()) return false;
+      if (kKeep && (depth > 0 || std::ranges::count(_leftOut, key) == 0)) {
+        const auto known = std::ranges::find(members, key, &Value::Member::first);
+        Value& member = known != members.end() ? known->second : members.emplace_back(std::move(key), Value()).second;
+        return Element<kKeep>(&member, depth + 1);
+      }
+      return Element<false>(nullptr, depth + 1);
+    });
+    if (!isRead) return false;
     if constexpr (kKeep) *value = std::move(members);
     return true;
   }
 
   template <bool kKeep>
   bool Array(Value* value, int depth) {
-    ++_at;
     Value::Array items;
-    if (!Space()) return false;
-    if (!Take(']')) {
-      do {
-        Value* item = kKeep ? &items.emplace_back() : nullptr;
-        if (!Element<kKeep>(item, depth + 1) || !Space()) return false;
-      } while (Take(',') && Space());
-      if (!Take(']')) return false;
-    }
+    const bool isRead = List(']', [&] { return Element<kKeep>(kKeep ? &items.emplace_back() : nullptr, depth + 1); });
+    if (!isRead) return false;
     if constexpr (kKeep) *value = std::move(items);
     return true;
   }
