@@ -159,9 +159,9 @@ public:
 	bool GetContinuousPhysics() const { return m_continuousPhysics; }
 
 	/// Not in upstream Box2D. How the next steps treat a free island: one of steady dynamic bodies without joints or
-	/// bullets. With 1 it is solved as usual, with 0 it is left as it is, and with 2 it
-	/// is solved for twice the time step, which makes up for a step that left it. Steps that alternate between 0 and 2
-	/// solve loose bodies half as often, and what is held by joints or pushed by kinematic bodies as often as before.
+	/// bullets. With 1 it is solved as usual, with 0 it is left as it is, and with 2 it is solved for twice the time
+	/// step, which makes up for a step that left it. Steps that alternate between 0 and 2 solve loose bodies half as
+	/// often, and what is held by joints or pushed by kinematic bodies as often as before.
 	void SetFreeIslandSteps(int32 steps) { m_freeIslandSteps = steps; }
 
 	/// Enable/disable single stepped continuous physics. For testing.

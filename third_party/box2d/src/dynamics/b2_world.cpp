@@ -546,10 +546,10 @@ void b2World::Solve(const b2TimeStep& step)
 			for (int32 i = 0; i < island.m_bodyCount; ++i)
 			{
 				b2Body* b = island.m_bodies[i];
-				b->m_sweep.c0 = b->m_sweep.c;
-				b->m_sweep.a0 = b->m_sweep.a;
 				if (b->m_type != b2_staticBody)
 				{
+					b->m_sweep.c0 = b->m_sweep.c;
+					b->m_sweep.a0 = b->m_sweep.a;
 					b->m_flags |= b2Body::e_pausedFlag;
 				}
 			}
