@@ -76,7 +76,7 @@ void FrameWork(benchmark::State& state) {
       engine::Capture(engine::Screen::Size(), [&](engine::Painter& painter) {
         seconds += engine::SecondsOf([&] {
           engine::Drawing::DrawScreen(painter);
-          painter.Output().Flush();
+          painter.Output().End();
         });
       });
       const engine::DrawStats stats = engine::LastDrawStats();

@@ -72,6 +72,26 @@ TEST_F(LayoutTest, WidgetsComeBySortOrderAndInTheTreesOrderAmongEquals) {
   EXPECT_EQ(names, "e e canvas a d b c f ");
 }
 
+TEST_F(LayoutTest, OpaqueRectanglesThatFillTheScreenBetweenThemHideTheWorld) {
+  const std::pair<std::string, bool> cases[] = {
+      {R"({"Image": {"color": "#102030"}})", true},
+      {R"({"Image": {"color": "#102030F0"}})", false},
+      {R"({"Image": {"color": "#102030", "radius": 8}})", false},
+      {R"({"Image": {"color": "#102030"}, "RectTransform": {"margin": [0, 0, 0, 1]}})", false},
+      {R"({"children": [{"Image": {"color": "#102030"}, "RectTransform": {"anchor": [0, 0, 1, 0.4]}},
+                        {"Image": {"color": "#102030"}, "RectTransform": {"anchor": [0, 0.4, 1, 1]}}]})",
+       true},
+      {R"({"Image": {"color": "#102030"}, "CanvasGroup": {"alpha": 0.5}})", false},
+  };
+  for (const auto& [json, hides] : cases) {
+    Node& cover = test::Spawn(json, &_canvas);
+    Frames(1);
+    EXPECT_EQ(Slot<Overlay>().HidesScreen(), hides) << json;
+    cover.Destroy();
+    Frames(1);
+  }
+}
+
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndSkipsWhatIsOff) {
   Add(R"({"RectTransform": {"anchor": "bottom-left", "size": [1000, 100]}, "RowLayout": {"padding": 10, "spacing": 20},
           "children": [{"name": "back", "Image": {}, "LayoutItem": {"ignore": true}},

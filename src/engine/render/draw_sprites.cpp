@@ -65,15 +65,23 @@ class Stamp {
   }
 
  private:
-  /// Scales go in powers of two: a zoom needs few rasters, and none is shrunk so far that filtering skips pixels.
+  /// Scales go in powers of two: a zoom needs few rasters, and none is shrunk so far that filtering skips pixels. A
+  /// picture that is shrunk from its own pixels goes in half octaves: those are thumbnails, which keep their size,
+  /// and a whole octave would let a list of them take nearly twice the room that it needs.
   const AtlasRegion& Place(const std::shared_ptr<const Artwork>& artwork, float wanted, Detail detail) {
     const glm::vec2 size = artwork->Bounds().Size();
     const float longest = std::max(size.x, size.y);
-    const float stepped = std::exp2(std::ceil(std::log2(std::max(kSmallestRaster / longest, wanted))));
+    const bool isBitmap = std::isfinite(artwork->FinestScale());
+    const float steps = isBitmap ? 2 : 1;
+    const float stepped = std::exp2(std::ceil(steps * std::log2(std::max(kSmallestRaster / longest, wanted))) / steps);
     const float largest = float(detail) * std::max(1.f, float(Screen::Height()) / 720);
     const float scale =
         std::min({stepped, artwork->FinestScale(), largest / longest, float(_batch.MaxImageSide()) / longest});
-    return _batch.Image({artwork.get(), std::bit_cast<std::uint32_t>(scale)}, [&] {
+    const AtlasKey key{artwork.get(), std::bit_cast<std::uint32_t>(scale)};
+    // Until its turn comes, a picture shows what lies under it.
+    static const AtlasRegion kNothing;
+    if (isBitmap && !_batch.Has(key) && !_batch.TakeSlowImage()) return kNothing;
+    return _batch.Image(key, [&] {
       Artwork::Raster raster = artwork->Rasterize(scale);
       if (raster.picture.Empty()) LogWarning("The picture \"{}\" is damaged", artwork->Path());
       return AtlasImage{.picture = std::move(raster.picture), .covered = raster.covered, .owner = artwork};

@@ -9,11 +9,24 @@
 
 namespace engine {
 
+namespace {
+
+struct WorldCover {
+  std::function<bool()> isHidden;
+};
+
+}  // namespace
+
 Event<Painter&>& Drawing::Overlays() { return Slot<Event<Painter&>>(); }
 
+std::function<bool()>& Drawing::OverlaysHideWorld() { return Slot<WorldCover>().isHidden; }
+
 void Drawing::DrawScreen(Painter& painter) {
-  const Camera* camera = Camera::Main();
-  camera ? camera->Draw(painter) : painter.Clear(kBlack);
+  const std::function<bool()>& isHidden = OverlaysHideWorld();
+  if (!isHidden || !isHidden()) {
+    const Camera* camera = Camera::Main();
+    camera ? camera->Draw(painter) : painter.Clear(kBlack);
+  }
   Overlays().Raise(painter);
 }
 

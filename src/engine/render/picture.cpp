@@ -32,24 +32,25 @@ std::size_t AppendToVector(SDL_RWops* stream, const void* data, std::size_t size
   return count;
 }
 
-/// Colours count by their alpha, so that transparent pixels do not darken an edge.
-Pixel Average(const Picture& picture, glm::vec2 from, glm::vec2 to) {
-  const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil(to)), picture.Size());
-  const auto covered = [](int cell, float low, float high) {
-    return std::min(float(cell + 1), high) - std::max(float(cell), low);
-  };
-  glm::vec4 sum(0);
-  for (int y = int(from.y); y < end.y; ++y) {
-    for (int x = int(from.x); x < end.x; ++x) {
-      const Pixel& pixel = picture.At(x, y);
-      const float weight = covered(x, from.x, to.x) * covered(y, from.y, to.y) * float(pixel.a);
-      sum += glm::vec4(pixel.r, pixel.g, pixel.b, 1) * weight;
+/// How much of each source cell one cell of the result covers, along one axis.
+struct Taps {
+  int first = 0;
+  std::vector<float> weights;
+};
+
+std::vector<Taps> TapsOf(int from, int to) {
+  const float step = float(from) / float(to);
+  std::vector<Taps> taps(static_cast<std::size_t>(to));
+  for (int cell = 0; cell < to; ++cell) {
+    const float low = float(cell) * step;
+    const float high = std::min(float(cell + 1) * step, float(from));
+    Taps& tap = taps[std::size_t(cell)];
+    tap.first = int(low);
+    for (int source = tap.first; float(source) < high && source < from; ++source) {
+      tap.weights.push_back(std::min(float(source + 1), high) - std::max(float(source), low));
     }
   }
-  if (sum.a <= 0) return {};
-  const glm::vec4 color = sum / (sum.a * 255);
-  const float area = (to.x - from.x) * (to.y - from.y);
-  return Pixel::From({color.r, color.g, color.b, sum.a / (area * 255)});
+  return taps;
 }
 
 }  // namespace
@@ -92,13 +93,41 @@ void Picture::Blit(const Picture& source, glm::ivec2 corner) {
   }
 }
 
+/// Each cell of the result averages the source cells under it, a row at a time and then a column at a time.
+/// Colours count by their alpha, so that transparent pixels do not darken an edge.
 Picture Picture::Scaled(glm::ivec2 size) const {
   if (size == _size) return *this;
   Picture result(size);
-  const glm::vec2 step = glm::vec2(_size) / glm::vec2(size);
-  for (int y = 0; y < size.y; ++y) {
+  if (Empty() || result.Empty()) return result;
+  const std::vector<Taps> columns = TapsOf(_size.x, size.x);
+  const std::vector<Taps> rows = TapsOf(_size.y, size.y);
+  // Premultiplied, the rows of the source already narrowed.
+  std::vector<glm::vec4> narrowed(std::size_t(size.x) * _size.y);
+  for (int y = 0; y < _size.y; ++y) {
+    const Pixel* source = &At(0, y);
+    glm::vec4* target = &narrowed[std::size_t(y) * size.x];
     for (int x = 0; x < size.x; ++x) {
-      result.At(x, y) = Average(*this, glm::vec2(x, y) * step, glm::vec2(x + 1, y + 1) * step);
+      const Taps& tap = columns[std::size_t(x)];
+      glm::vec4 sum(0);
+      for (std::size_t i = 0; i < tap.weights.size(); ++i) {
+        const Pixel& pixel = source[tap.first + int(i)];
+        const float weight = tap.weights[i] * float(pixel.a);
+        sum += glm::vec4(pixel.r, pixel.g, pixel.b, 1) * weight;
+      }
+      target[x] = sum;
+    }
+  }
+  const float area = float(_size.x) / float(size.x) * float(_size.y) / float(size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Taps& tap = rows[std::size_t(y)];
+    for (int x = 0; x < size.x; ++x) {
+      glm::vec4 sum(0);
+      for (std::size_t i = 0; i < tap.weights.size(); ++i) {
+        sum += narrowed[std::size_t(tap.first + int(i)) * size.x + x] * tap.weights[i];
+      }
+      if (sum.a <= 0) continue;
+      const glm::vec4 color = sum / (sum.a * 255);
+      result.At(x, y) = Pixel::From({color.r, color.g, color.b, sum.a / (area * 255)});
     }
   }
   return result;

@@ -45,6 +45,7 @@ Runtime::Runtime(const RunOptions& options) {
   }
   RegisterComponents(Slot<ComponentTypes>());
   Drawing::Overlays().Subscribe(nullptr, [](Painter& painter) { Slot<Overlay>().Draw(painter); });
+  Drawing::OverlaysHideWorld() = [] { return Slot<Overlay>().HidesScreen(); };
 }
 
 Runtime::~Runtime() { Slot<SceneGraph>().Clear(/*keptToo=*/true); }

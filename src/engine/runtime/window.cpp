@@ -18,8 +18,6 @@
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kRateWithoutVsync = 60;
 constexpr int kIconSize = 128;
 
@@ -33,10 +31,11 @@ glm::vec2 SizeInPoints() {
 
 /// Just under the display's period. Vsync sets the pace where it works, but a driver may promise it and not wait, as
 /// for a covered window.
-Clock::duration ShortestFrame() {
+std::chrono::steady_clock::duration ShortestFrame() {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Native()), &mode);
-  return Clock::duration(std::chrono::seconds(1)) / (mode.refresh_rate > 0 ? mode.refresh_rate + 1 : kRateWithoutVsync);
+  return std::chrono::steady_clock::duration(std::chrono::seconds(1)) /
+         (mode.refresh_rate > 0 ? mode.refresh_rate + 1 : kRateWithoutVsync);
 }
 
 void SetIcon(const Sprite& sprite) {
@@ -68,29 +67,31 @@ Window::Window(Runtime& runtime, const WindowSettings& settings) : _runtime(runt
 }
 
 void Window::RunUntilQuit() {
-  Clock::time_point lastFrame = Clock::now();
-  Clock::time_point nextFrame = lastFrame;
-  while (!Application::IsQuitRequested()) {
-    SDL_Event event;
-    if (_isHidden) {
-      if (SDL_WaitEvent(&event)) Handle(event);
-      continue;
-    }
-    while (SDL_PollEvent(&event)) Handle(event);
-    Screen::SetSize(Slot<Device>().OutputSize());
-
-    const Clock::time_point now = Clock::now();
-    _runtime.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-    nextFrame = std::max(nextFrame + ShortestFrame(), Clock::now());
-    std::this_thread::sleep_until(nextFrame);
-  }
+  while (!Application::IsQuitRequested()) RunFrame();
   _runtime.Quit();
+}
+
+void Window::RunFrame() {
+  SDL_Event event;
+  if (_isHidden) {
+    if (SDL_WaitEvent(&event)) Handle(event);
+    return;
+  }
+  std::this_thread::sleep_until(_nextFrame);
+  while (SDL_PollEvent(&event)) Handle(event);
+  Screen::SetSize(Slot<Device>().OutputSize());
+
+  const Clock::time_point now = Clock::now();
+  _runtime.Frame(std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count());
+  _nextFrame = std::max(_nextFrame + ShortestFrame(), Clock::now());
 }
 
 void Window::Handle(const SDL_Event& event) {
   FeedInput(event, SizeInPoints());
   if (event.type == SDL_QUIT) Application::Quit();
   if (event.type == SDL_RENDER_DEVICE_RESET) Slot<Device>().OnTexturesLost();
+  // Uncovered, moved or resized, the window may have lost what it showed.
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) Slot<Device>().Invalidate();
   if (event.type == SDL_APP_DIDENTERBACKGROUND) SetHidden(true);
   if (event.type == SDL_APP_DIDENTERFOREGROUND) SetHidden(false);
   if (event.type == SDL_WINDOWEVENT) SetHidden(SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED);

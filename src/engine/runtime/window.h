@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/render/window_settings.h"
@@ -21,13 +22,20 @@ class Window {
 
   /// Runs frames until the window is closed or the application asks to quit.
   void RunUntilQuit();
+  /// Waits for the frame's turn and runs it; while the window is hidden, waits for an event instead. Returns once the
+  /// frame has been shown.
+  void RunFrame();
 
  private:
   void Handle(const SDL_Event& event);
   void SetHidden(bool hidden);
 
+  using Clock = std::chrono::steady_clock;
+
   Runtime& _runtime;
   bool _isHidden = false;
+  Clock::time_point _lastFrame = Clock::now();
+  Clock::time_point _nextFrame = _lastFrame;
 };
 
 }  // namespace engine

@@ -46,6 +46,10 @@ void Image::Draw(Painter& painter, const Rect& area, const Color& tint) {
   painter.PopClip();
 }
 
+bool Image::HidesArea(const Color& tint) const {
+  return !_sprite && _radius <= 0 && _lip <= 0 && _fill.amount >= 1 && (GetColor() * tint).a >= 1;
+}
+
 void Image::DrawPicture(Painter& painter, const Rect& area, const Color& color) const {
   if (_borders) {
     const Borders borders{_borders->low.x, _borders->low.y, _borders->high.x, _borders->high.y};
@@ -63,8 +67,14 @@ void Image::DrawBox(Painter& painter, const Rect& area, const Color& tint) const
   };
   const Color color = GetColor() * tint;
   const glm::vec2 fall{0, _shadow};
-  if (_shadow > 0) fill({area.min - fall, area.max - fall}, _shadowColor.WithAlpha(_shadowColor.a * color.a));
-  if (_lip > 0) fill(area, color.Shaded(kLipShade));
+  // Under an opaque face, only the foot of the lip and the shadow shows: the rest would be drawn for nothing, and on
+  // a software renderer every pixel drawn costs. Their upper corners stay under the face.
+  const float foot = color.a >= 1 ? _lip + 2 * _radius : area.Height();
+  const auto below = [&](glm::vec2 offset, float height) {
+    return Rect{area.min + offset, {area.max.x + offset.x, area.min.y + offset.y + std::min(height, area.Height())}};
+  };
+  if (_shadow > 0) fill(below(-fall, foot + _shadow), _shadowColor.WithAlpha(_shadowColor.a * color.a));
+  if (_lip > 0) fill(below({0, 0}, foot), color.Shaded(kLipShade));
   fill({area.min + glm::vec2(0, _lip), area.max}, color);
   if (_outline > 0) StrokeRoundedRect(painter, area, _radius, _outline, _outlineColor * tint);
 }

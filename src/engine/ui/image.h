@@ -20,6 +20,7 @@ class Image : public Graphic {
 
   void Describe(Fields& fields) override;
   void Draw(Painter& painter, const Rect& area, const Color& tint) override;
+  bool HidesArea(const Color& tint) const override;
 
  private:
   void DrawPicture(Painter& painter, const Rect& area, const Color& color) const;

@@ -46,6 +46,36 @@ void Overlay::Refresh() {
     }
   }
   SortByOrder();
+  _hidesScreen = FindsScreenHidden();
+}
+
+bool Overlay::FindsScreenHidden() const {
+  constexpr float kSliver = 0.5f;  ///< Pixels: what is left open between two rectangles that meet.
+  std::vector<Rect> open = {{{0, 0}, Screen::Size()}};
+  std::vector<Rect> parts;
+  for (const Item& item : _items) {
+    if (!item.widget || !item.widget->IsActiveAndEnabled() || !item.widget->HidesArea(item.appearance.tint)) continue;
+    const Transform toScreen = item.appearance.effect * item.widget->GetNode().ToWorld();
+    if (toScreen.x.y != 0 || toScreen.y.x != 0) continue;  // Turned, it hides less than its bounds.
+    const Rect hidden = toScreen.Bounds(item.area).Intersection(item.appearance.clip);
+    parts.clear();
+    for (const Rect& rect : open) {
+      const Rect cut = rect.Intersection(hidden);
+      if (cut.IsEmpty()) {
+        parts.push_back(rect);
+        continue;
+      }
+      // What is left of `rect`: the bands below and above the cut, and the pieces beside it.
+      for (const Rect& part : {Rect{rect.min, {rect.max.x, cut.min.y}}, Rect{{rect.min.x, cut.max.y}, rect.max},
+                               Rect{{rect.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                               Rect{{cut.max.x, cut.min.y}, {rect.max.x, cut.max.y}}}) {
+        if (part.Width() > kSliver && part.Height() > kSliver) parts.push_back(part);
+      }
+    }
+    open.swap(parts);
+    if (open.empty()) return true;
+  }
+  return false;
 }
 
 void Overlay::SortByOrder() {

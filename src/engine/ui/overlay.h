@@ -29,6 +29,8 @@ class Overlay {
   /// Lays everything out and makes the list anew.
   void Refresh();
   void Draw(Painter& painter) const;
+  /// Whether, as laid out, widgets that hide what is under them fill the screen, so that the world need not be drawn.
+  bool HidesScreen() const { return _hidesScreen; }
   /// Those that are clipped away are among them.
   const std::vector<Item>& Items() const { return _items; }
 
@@ -36,9 +38,11 @@ class Overlay {
   void Collect(Node& node, Rect parentArea, Appearance appearance);
   /// By sort order, and in the order of the tree where that is the same.
   void SortByOrder();
+  bool FindsScreenHidden() const;
 
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Item> _items;
+  bool _hidesScreen = false;
   // Kept between frames so that sorting allocates nothing.
   std::vector<int> _orders;
   std::vector<Item> _sorted;

@@ -43,6 +43,8 @@ class Widget : public Component {
   virtual PointerUse UseOfPointer() const { return PointerUse::Ignores; }
   /// The painter is set to the node's space, in which `area` is the rectangle.
   virtual void Draw(Painter&, const Rect& /*area*/, const Color& /*tint*/) {}
+  /// Whether what `Draw` draws with that tint hides everything under its rectangle.
+  virtual bool HidesArea(const Color& /*tint*/) const { return false; }
 
  private:
   mutable Ref<RectTransform> _rect;

@@ -169,6 +169,26 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsDrawnRightAndSoonStopsRasterisi
   EXPECT_EQ(LastDrawStats().rasterized, 0);
 }
 
+TEST_F(PainterTest, TheAtlasGrowsOnlyForAFrameThatCannotFitInIt) {
+  // The atlas holds nine of these. Seven and seven others, drawn by turns, empty it in one frame after another, which
+  // is no reason to grow; twenty in one frame cannot be drawn otherwise.
+  std::vector<Sprite> sprites;
+  for (std::uint8_t i = 0; i < 34; ++i)
+    sprites.push_back(Sprite::FromPng(Picture({512, 512}, {i, 9, 9, 255}).EncodePng()));
+  const auto draw = [&](int first, int count) {
+    const Picture picture = Paint([&](Painter& p) {
+      for (int i = first; i < first + count; ++i) {
+        DrawSprite(p, sprites[i], {{(i - first) * 4, 0}, {(i - first) * 4 + 512, 512}}, kWhite);
+      }
+    });
+    for (int i = first; i < first + count; ++i) EXPECT_EQ(PixelAt(picture, {(i - first) * 4 + 2, 50}).r, i);
+    return LastDrawStats().atlasSide;
+  };
+  const int side = draw(0, 7);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(draw(frame % 2 ? 0 : 7, 7), side) << frame;
+  EXPECT_EQ(draw(14, 20), 2 * side);
+}
+
 TEST_F(PainterTest, ADamagedPngDrawsNothingAndIsNotKeptAlive) {
   std::vector<std::uint8_t> png = Picture({8, 8}, kRed).EncodePng();
   png.resize(40);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/stopwatch.h"
@@ -25,29 +26,97 @@ int LargestAtlasSide(SDL_Renderer* renderer) {
 
 Batch::Batch(SDL_Renderer* renderer) : _renderer(renderer) { ForgetImages(); }
 
-void Batch::Begin(glm::ivec2 size) {
+void Batch::Begin(glm::ivec2 size, bool isWindow) {
   _vertexCount = 0;
   _indexCount = 0;
+  _flushedIndex = 0;
+  _commands.clear();
+  _sentCommands = 0;
   _height = float(size.y);
-  _stats = {};
+  _isWindow = isWindow;
+  _slowImagesLeft = isWindow ? kSlowImagesInAFrame : std::numeric_limits<int>::max();
+  _stats = {.atlasSide = _atlas->Side()};
   ++_frame;
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  _commands.push_back({.kind = Command::Kind::Clip});
 }
 
 void Batch::Flush() {
-  if (_indexCount > 0) {
-    _stats.driverSeconds += SecondsOf([this] {
-      _atlas->Upload();
-      const Vertex& first = _vertices.front();
-      SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
-                            reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                            sizeof(Vertex), NextVertex(), _indices.data(), int(_indexCount), sizeof(int));
-    });
-    ++_stats.drawCalls;
-    _stats.triangles += int(_indexCount / 3);
+  if (_indexCount > _flushedIndex) {
+    _commands.push_back(
+        {.kind = Command::Kind::Draw, .firstIndex = _flushedIndex, .indexCount = _indexCount - _flushedIndex});
+    _flushedIndex = _indexCount;
   }
-  _vertexCount = 0;
-  _indexCount = 0;
+}
+
+bool Batch::End() {
+  Flush();
+  if (_isWindow && !_atlasChanged && _sentCommands == 0 && IsAsShown()) return false;
+  Submit();
+  if (!_isWindow) return true;
+  _atlasChanged = false;
+  // The vectors change places, so that neither is copied; those of the batch are overwritten by the next frame.
+  if (!_shown) _shown.emplace();
+  std::swap(_shown->vertices, _vertices);
+  std::swap(_shown->indices, _indices);
+  std::swap(_shown->commands, _commands);
+  _shown->vertices.resize(_vertexCount);
+  _shown->indices.resize(_indexCount);
+  _vertices.resize(std::max(_vertices.size(), _shown->vertices.capacity()));
+  _indices.resize(std::max(_indices.size(), _shown->indices.capacity()));
+  return true;
+}
+
+/// What has moved by less than half a pixel, or changed its colour by less than 1 %, need not be drawn again: the world
+/// under the menu, in slow motion, would otherwise be drawn anew in every frame to move it by a fraction of a pixel.
+bool Batch::IsLike(const Vertex& now, const Vertex& shown) {
+  constexpr float kStill = 0.5f;  // Pixels.
+  constexpr int kSameColor = 2;
+  const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(int(a) - int(b)) <= kSameColor; };
+  return now.uv == shown.uv && near(now.color.r, shown.color.r) && near(now.color.g, shown.color.g) &&
+         near(now.color.b, shown.color.b) && near(now.color.a, shown.color.a) &&
+         std::abs(now.position.x - shown.position.x) <= kStill && std::abs(now.position.y - shown.position.y) <= kStill;
+}
+
+bool Batch::IsAsShown() const {
+  if (!_shown || _shown->commands != _commands || _shown->indices.size() != _indexCount ||
+      _shown->vertices.size() != _vertexCount ||
+      !std::equal(_indices.begin(), _indices.begin() + std::ptrdiff_t(_indexCount), _shown->indices.begin())) {
+    return false;
+  }
+  return std::equal(_vertices.begin(), _vertices.begin() + std::ptrdiff_t(_vertexCount), _shown->vertices.begin(),
+                    [](const Vertex& now, const Vertex& shown) { return IsLike(now, shown); });
+}
+
+void Batch::Submit() {
+  _stats.driverSeconds += SecondsOf([this] {
+    _atlas->Upload();
+    for (; _sentCommands < _commands.size(); ++_sentCommands) {
+      const Command& command = _commands[_sentCommands];
+      switch (command.kind) {
+        case Command::Kind::Clip: {
+          const SDL_Rect clip =
+              command.clip ? SDL_Rect{(*command.clip)[0], (*command.clip)[1], (*command.clip)[2], (*command.clip)[3]}
+                           : SDL_Rect{};
+          SDL_RenderSetClipRect(_renderer, command.clip ? &clip : nullptr);
+          break;
+        }
+        case Command::Kind::Clear:
+          SDL_SetRenderDrawColor(_renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+          SDL_RenderClear(_renderer);
+          break;
+        case Command::Kind::Draw: {
+          const Vertex& first = _vertices.front();
+          SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
+                                reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                                sizeof(Vertex), NextVertex(), &_indices[command.firstIndex], int(command.indexCount),
+                                sizeof(int));
+          ++_stats.drawCalls;
+          _stats.triangles += int(command.indexCount / 3);
+          break;
+        }
+      }
+    }
+  });
 }
 
 void Batch::SetClip(const Rect& pixels) {
@@ -56,21 +125,24 @@ void Batch::SetClip(const Rect& pixels) {
   const glm::ivec2 high = glm::round(pixels.max);
   // SDL takes an empty rectangle for no clip at all.
   const bool empty = high.x <= low.x || high.y <= low.y;
-  const SDL_Rect clip =
-      empty ? SDL_Rect{-1, -1, 1, 1} : SDL_Rect{low.x, int(_height) - high.y, high.x - low.x, high.y - low.y};
-  SDL_RenderSetClipRect(_renderer, &clip);
+  _commands.push_back({.kind = Command::Kind::Clip,
+                       .clip = empty ? std::array{-1, -1, 1, 1}
+                                     : std::array{low.x, int(_height) - high.y, high.x - low.x, high.y - low.y}});
 }
 
 void Batch::Clear(Pixel color) {
   Flush();
-  SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-  SDL_RenderClear(_renderer);
+  _commands.push_back({.kind = Command::Kind::Clear, .color = color});
 }
 
-void Batch::ForgetImages() { _atlas.emplace(_renderer, std::min(kFirstAtlasSide, LargestAtlasSide(_renderer))); }
+void Batch::ForgetImages() {
+  _atlas.emplace(_renderer, std::min(kFirstAtlasSide, LargestAtlasSide(_renderer)));
+  _atlasChanged = true;
+}
 
 const AtlasRegion& Batch::Insert(const AtlasKey& key, const AtlasImage& image) {
   ++_stats.rasterized;
+  _atlasChanged = true;
   const AtlasRegion* region = _atlas->Insert(key, image);
   if (region == nullptr) {
     RecycleAtlas();
@@ -81,12 +153,16 @@ const AtlasRegion& Batch::Insert(const AtlasKey& key, const AtlasImage& image) {
 }
 
 void Batch::RecycleAtlas() {
+  // What has been drawn so far is drawn from the images that are about to go.
   Flush();
-  // Full again so soon, it holds nothing stale: one frame needs more than there is.
-  const bool tooSmall = _recycledInFrame && _frame - *_recycledInFrame <= 1;
+  Submit();
+  // Full again within the frame that emptied it: that frame alone needs more than there is. Only then does it grow,
+  // so that it grows the same way however the frames fall.
+  const bool tooSmall = _recycledInFrame == _frame;
   const int larger = _atlas->Side() * 2;
   if (tooSmall && larger <= LargestAtlasSide(_renderer)) {
     _atlas = Atlas(_renderer, larger);
+    _stats.atlasSide = larger;
     _recycledInFrame.reset();
   } else {
     _atlas->Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -11,15 +12,21 @@
 
 namespace engine {
 
-/// Gathers triangles over the atlas and hands them to the renderer in as few calls as it can.
+/// Gathers a frame's triangles over the atlas and hands them to the renderer in as few calls as it can.
 /// Positions are the target's pixels, from its bottom left corner, y up.
 class Batch {
  public:
   explicit Batch(SDL_Renderer* renderer);
 
-  /// Starts on the renderer's current target.
-  void Begin(glm::ivec2 size);
+  /// Starts on the renderer's current target: a window's, or that of a capture.
+  void Begin(glm::ivec2 size, bool isWindow);
+  /// Ends a draw call: what comes next may be clipped otherwise.
   void Flush();
+  /// Hands the frame to the renderer. A window's frame that is the same as the one it showed last is not drawn again,
+  /// and then this returns false.
+  bool End();
+  /// The window's next frame is drawn whatever it holds, as after the window was covered.
+  void Invalidate() { _shown.reset(); }
   const DrawStats& Stats() const { return _stats; }
 
   void SetClip(const Rect& pixels);
@@ -57,20 +64,47 @@ class Batch {
     const AtlasRegion* region = _atlas->Find(key);
     return region != nullptr ? *region : Insert(key, make());
   }
+  bool Has(const AtlasKey& key) const { return _atlas->Find(key) != nullptr; }
+  /// Whether one more image that is slow to make, a picture decoded from its file, may be made now. A window's frame
+  /// makes a few, so that a screenful of thumbnails comes in over some frames rather than stalling one; a capture
+  /// makes all that it draws.
+  bool TakeSlowImage() { return _slowImagesLeft-- > 0; }
   /// For when the renderer has lost its textures.
   void ForgetImages();
 
  private:
-  static constexpr int kImageSlack = 16;  ///< Lets two of the largest images lie side by side, margins and all.
+  static constexpr int kImageSlack = 16;         ///< Lets two of the largest images lie side by side, margins and all.
+  static constexpr int kSlowImagesInAFrame = 2;  ///< Some 5 ms each.
 
   struct Vertex {
     glm::vec2 position;
     Pixel color;
     glm::vec2 uv;
   };
+  /// What the renderer is asked to do, in order.
+  struct Command {
+    enum class Kind { Clip, Clear, Draw } kind;
+    std::optional<std::array<int, 4>> clip;  ///< x, y, width and height, from the top left; none for no clip.
+    Pixel color{};
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+
+    bool operator==(const Command&) const = default;
+  };
+  /// The parts of a frame that decide what it shows.
+  struct Frame {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Command> commands;
+  };
 
   const AtlasRegion& Insert(const AtlasKey& key, const AtlasImage& image);
   void RecycleAtlas();
+  /// Sends the commands that have not been sent yet.
+  void Submit();
+  static bool IsLike(const Vertex& now, const Vertex& shown);
+  /// Whether the window shows this frame already, near enough.
+  bool IsAsShown() const;
   /// Makes room for more, apart from the adding, which stays small enough to be inlined into each shape's loop.
   template <class T>
   static void Grow(std::vector<T>& items) {
@@ -85,9 +119,16 @@ class Batch {
   std::vector<int> _indices;
   std::size_t _vertexCount = 0;
   std::size_t _indexCount = 0;
+  std::vector<Command> _commands;
+  std::size_t _flushedIndex = 0;  ///< Where the draw call that is being gathered begins.
+  std::size_t _sentCommands = 0;
   float _height = 0;
+  bool _isWindow = false;
   int _frame = 0;
+  int _slowImagesLeft = 0;
   std::optional<int> _recycledInFrame;
+  bool _atlasChanged = true;    ///< Since the window's last frame.
+  std::optional<Frame> _shown;  ///< The window's last frame, so long as the window still shows it.
   DrawStats _stats;
 };
 

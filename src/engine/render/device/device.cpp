@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "engine/core/slot.h"
@@ -86,8 +87,15 @@ glm::ivec2 Device::OutputSize() const {
 }
 
 void Device::Present(const std::function<void(Painter&)>& draw) {
-  Draw(nullptr, OutputSize(), draw);
-  SDL_RenderPresent(_renderer.get());
+  // A window that is shown the same frame again keeps the one it has.
+  if (Draw(nullptr, OutputSize(), draw)) SDL_RenderPresent(_renderer.get());
+  _lastShown = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+DrawStats Device::Stats() const {
+  DrawStats stats = _batch ? _batch->Stats() : DrawStats();
+  stats.lastShown = _lastShown;
+  return stats;
 }
 
 Picture Device::Capture(glm::ivec2 size, const std::function<void(Painter&)>& draw) {
@@ -108,13 +116,13 @@ Picture Device::Capture(glm::ivec2 size, const std::function<void(Painter&)>& dr
   return picture;
 }
 
-void Device::Draw(SDL_Texture* target, glm::ivec2 size, const std::function<void(Painter&)>& draw) {
+bool Device::Draw(SDL_Texture* target, glm::ivec2 size, const std::function<void(Painter&)>& draw) {
   if (SDL_SetRenderTarget(_renderer.get(), target) != 0) ThrowSdlError("Cannot draw to a target");
-  _batch->Begin(size);
+  _batch->Begin(size, target == nullptr);
   if (target != nullptr) _batch->Clear({});
   Painter painter(*_batch, size);
   draw(painter);
-  _batch->Flush();
+  return _batch->End();
 }
 
 Picture Capture(glm::ivec2 size, const std::function<void(Painter&)>& draw) {

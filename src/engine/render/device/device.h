@@ -36,19 +36,25 @@ class Device {
   void Present(const std::function<void(Painter&)>& draw);
   Picture Capture(glm::ivec2 size, const std::function<void(Painter&)>& draw);
   void OnTexturesLost() { _batch->ForgetImages(); }
+  /// The window's next frame is drawn even if it is the same as the last, as after the window was covered.
+  void Invalidate() {
+    if (_batch) _batch->Invalidate();
+  }
 
-  DrawStats Stats() const { return _batch ? _batch->Stats() : DrawStats(); }
+  DrawStats Stats() const;
 
  private:
   void OpenOffscreen();
   void CreateRenderer(std::uint32_t flags);
-  void Draw(SDL_Texture* target, glm::ivec2 size, const std::function<void(Painter&)>& draw);
+  /// False if the frame was the window's last one again, and so was not drawn.
+  bool Draw(SDL_Texture* target, glm::ivec2 size, const std::function<void(Painter&)>& draw);
 
   std::optional<Video> _video;
   SdlHandle<SDL_Window> _window;
   SdlHandle<SDL_Renderer> _renderer;
   std::optional<Batch> _batch;
   bool _isOnScreen = false;
+  double _lastShown = 0;
 };
 
 }  // namespace engine
