@@ -44,6 +44,7 @@ void Pilot::Launch() {
                                   .seed = _options.seed,
                                   .simulatedStart = _launchTime,
                                   .echoLog = _options.echoLog});
+  if (_options.window) _window.emplace(*_run, engine::WindowSettings{.title = "Pilot", .size = _options.size});
   if (!_options.assets.empty()) engine::Resources::AddRoot(_options.assets);
   if (_options.prepare) _options.prepare();
   const std::string scene = _options.scene.empty() ? engine::Scenes::NameAt(0) : _options.scene;
@@ -56,6 +57,7 @@ void Pilot::Restart() {
   Quit();
   _launchTime = engine::DateTime::Now().AddSeconds(kBackgroundTime);
   _earlierErrors = Errors();
+  _window.reset();
   _run.reset();
   Launch();
 }
@@ -67,7 +69,10 @@ void Pilot::Background() {
 }
 
 void Pilot::Frames(int count) {
-  for (int frame = 0; frame < count && !engine::Application::IsQuitRequested(); ++frame) _run->Frame(kFrameTime);
+  for (int frame = 0; frame < count && !engine::Application::IsQuitRequested(); ++frame) {
+    _window ? _window->RunFrame() : _run->Frame(kFrameTime);
+    if (_options.afterFrame) _options.afterFrame();
+  }
 }
 
 void Pilot::Wait(double seconds) { Frames(FramesIn(seconds)); }

@@ -13,6 +13,7 @@
 #include "engine/input/key.h"
 #include "engine/input/pointer.h"
 #include "engine/render/picture.h"
+#include "engine/runtime/window.h"
 #include "engine/storage/temporary_folder.h"
 
 namespace pilot {
@@ -27,6 +28,11 @@ struct Options {
   bool echoLog = true;
   /// Called in each new run, before its first scene is loaded.
   std::function<void()> prepare;
+  /// Shows the run in a real window, whose frames follow the clock as the game's own do. Throws
+  /// `engine::NoDisplayError` without a display.
+  bool window = false;
+  /// Called after each frame, once it has been shown.
+  std::function<void()> afterFrame;
 };
 
 /// Something asked of the game did not come about. The message says what was on the screen.
@@ -112,6 +118,7 @@ class Pilot {
   engine::PointerId _pointer = engine::kMouse;
   glm::vec2 _position{0};
   std::optional<app::GameRun> _run;
+  std::optional<engine::Window> _window;
 };
 
 }  // namespace pilot
