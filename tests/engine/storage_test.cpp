@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/slot.h"
@@ -41,6 +42,25 @@ TEST_F(Storage, AFailedWriteLeavesTheEarlierFileAndNoDraft) {
 
   ReplaceFile(file, BytesOf("new"));
   EXPECT_EQ(Contents(file), BytesOf("new"));
+}
+
+TEST_F(Storage, WhatIsSavedInTheBackgroundIsReadListedAndReplacedInTurn) {
+  const auto pair = folder.Path() / "new folder" / "pair.txt";
+  for (const char* content : {"first", "second", "third"}) {
+    FileDraft draft(file, BytesOf(content), Syncing::InBackground);
+    ReplaceFile(pair, BytesOf(content), Syncing::InBackground);
+    draft.Commit();
+    EXPECT_EQ(Contents(file), BytesOf(content));
+    EXPECT_EQ(Contents(pair), BytesOf(content));
+  }
+  ReplaceFile(file, BytesOf("last"), Syncing::InBackground);
+  EXPECT_THAT(ListFiles(file.parent_path(), ".txt"), ElementsAre(file, pair));
+  EXPECT_TRUE(RemoveFile(pair));
+
+  SettleFiles();
+  EXPECT_EQ(std::filesystem::directory_iterator(file.parent_path())->path(), file);
+  std::ifstream stream(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "last");
 }
 
 TEST_F(Storage, ReadingRefusesWhatIsTooLongOrNoFile) {

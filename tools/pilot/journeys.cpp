@@ -2,6 +2,7 @@
 
 #include "data/backup/backup_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "gameplay/ride/game.h"
 
@@ -74,6 +75,7 @@ void Journeys::CompareFiles() {
 }
 
 Journeys::Files Journeys::KeptFiles() {
+  engine::SettleFiles();  // Saving leaves its last steps to a thread.
   Files files;
   std::error_code error;
   const std::filesystem::path backup = std::filesystem::weakly_canonical(data::BackupManager::Path(), error);

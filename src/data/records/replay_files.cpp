@@ -18,8 +18,8 @@ std::filesystem::path PathOf(std::string_view name, const char* extension) {
 
 /// A replay cannot be played with the record of another ride, so neither file is replaced until both are written.
 void WriteFiles(std::string_view name, const Replay& replay, const DismountData* record) {
-  engine::FileDraft replayFile(PathOf(name, kReplayExtension), nrbf::Encode(replay));
-  if (record) engine::ReplaceFile(PathOf(name, kRecordExtension), nrbf::Encode(*record));
+  engine::FileDraft replayFile(PathOf(name, kReplayExtension), nrbf::Encode(replay), engine::Syncing::InBackground);
+  if (record) engine::ReplaceFile(PathOf(name, kRecordExtension), nrbf::Encode(*record), engine::Syncing::InBackground);
   replayFile.Commit();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/runtime/components.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/overlay.h"
@@ -48,7 +49,10 @@ Runtime::Runtime(const RunOptions& options) {
   Drawing::OverlaysHideWorld() = [] { return Slot<Overlay>().HidesScreen(); };
 }
 
-Runtime::~Runtime() { Slot<SceneGraph>().Clear(/*keptToo=*/true); }
+Runtime::~Runtime() {
+  Slot<SceneGraph>().Clear(/*keptToo=*/true);
+  SettleFiles();  // Nothing outlasts a run but its files, and those whole.
+}
 
 void Runtime::Frame(double seconds) {
   FrameClock& clock = Slot<FrameClock>();

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -73,17 +77,126 @@ void SyncFolder(const fs::path& folder) {
   }
 }
 
+/// Syncs a draft and renames it over its file, or logs why it could not.
+void CommitDraft(const fs::path& draft, const fs::path& file) {
+  try {
+    Descriptor(draft, O_RDONLY).Sync();
+  } catch (const std::system_error& error) {
+    LogError("Cannot write {}: {}", file.string(), error.code().message());
+    ::unlink(draft.c_str());
+    return;
+  }
+  std::error_code error;
+  fs::rename(draft, file, error);
+  if (error) {
+    LogError("Cannot write {}: {}", file.string(), error.message());
+    ::unlink(draft.c_str());
+    return;
+  }
+  SyncFolder(file.parent_path());
+}
+
+/// Commits drafts in the order they come, on a thread of its own: a phone's flash can take tens of milliseconds over
+/// a sync, which a frame cannot wait for. What reads or writes a file waits for its commit first. A process forked
+/// from the one that started the thread has no such thread, and commits at once.
+class Committer {
+ public:
+  static Committer& Get() {
+    static Committer committer;
+    return committer;
+  }
+
+  Committer(const Committer&) = delete;
+  ~Committer() {
+    if (_thread == nullptr || !IsOwnProcess()) return;  // A forked process has no thread to join.
+    {
+      const std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    _thread->join();
+    delete _thread;
+  }
+
+  void Add(const fs::path& draft, const fs::path& file) {
+    if (_thread == nullptr) {
+      _owner = ::getpid();
+      _thread = new std::thread(&Committer::Run, this);
+    }
+    if (!IsOwnProcess()) return CommitDraft(draft, file);
+    {
+      const std::lock_guard lock(_mutex);
+      _pending.push_back({Normal(draft), Normal(file)});
+    }
+    _changed.notify_all();
+  }
+
+  /// Until the file, or every file in the folder, is in place.
+  void WaitFor(const fs::path& path) {
+    if (_thread == nullptr || !IsOwnProcess()) return;
+    const fs::path place = Normal(path);
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] {
+      return std::ranges::none_of(
+          _pending, [&](const Draft& draft) { return draft.file == place || draft.file.parent_path() == place; });
+    });
+  }
+
+  void WaitForAll() {
+    if (_thread == nullptr || !IsOwnProcess()) return;
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _pending.empty(); });
+  }
+
+  static fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+
+ private:
+  struct Draft {
+    fs::path draft;
+    fs::path file;
+  };
+
+  Committer() = default;
+
+  bool IsOwnProcess() const { return _owner == ::getpid(); }
+
+  void Run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _changed.wait(lock, [&] { return _isStopping || !_pending.empty(); });
+      if (_pending.empty()) return;
+      const Draft next = _pending.front();
+      lock.unlock();
+      CommitDraft(next.draft, next.file);
+      lock.lock();
+      _pending.pop_front();
+      _changed.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<Draft> _pending;  ///< The first is being committed.
+  bool _isStopping = false;
+  pid_t _owner = 0;
+  std::thread* _thread = nullptr;  ///< Left behind in a forked process, where it does not run.
+};
+
 }  // namespace
+
+void SettleFiles() { Committer::Get().WaitForAll(); }
 
 FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
     : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
 
 bool FileExists(const fs::path& path) {
+  Committer::Get().WaitFor(path);
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);
 }
 
 Bytes ReadFile(const fs::path& path, std::size_t maxSize) {
+  Committer::Get().WaitFor(path);
   try {
     // Without O_NONBLOCK, a pipe in the file's place would hang the game before it could be refused.
     return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(maxSize);
@@ -92,15 +205,18 @@ Bytes ReadFile(const fs::path& path, std::size_t maxSize) {
   }
 }
 
-void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> content) { FileDraft(path, content).Commit(); }
+void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> content, Syncing syncing) {
+  FileDraft(path, content, syncing).Commit();
+}
 
-FileDraft::FileDraft(fs::path path, std::span<const std::uint8_t> content)
-    : _path(std::move(path)), _draft(_path.string() + ".tmp") {
+FileDraft::FileDraft(fs::path path, std::span<const std::uint8_t> content, Syncing syncing)
+    : _path(std::move(path)), _draft(_path.string() + ".tmp"), _syncing(syncing) {
+  Committer::Get().WaitFor(_path);  // Its draft may still be on its way.
   try {
     fs::create_directories(fs::absolute(_path).parent_path());
     Descriptor file(_draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     file.WriteAll(content);
-    file.Sync();
+    if (_syncing == Syncing::Wait) file.Sync();
     file.Close();
   } catch (const std::system_error& error) {
     ::unlink(_draft.c_str());
@@ -108,16 +224,24 @@ FileDraft::FileDraft(fs::path path, std::span<const std::uint8_t> content)
   }
 }
 
-FileDraft::~FileDraft() { ::unlink(_draft.c_str()); }
+FileDraft::~FileDraft() {
+  if (!_isCommitted) ::unlink(_draft.c_str());
+}
 
 void FileDraft::Commit() {
+  if (_syncing == Syncing::InBackground) {
+    _isCommitted = true;
+    return Committer::Get().Add(_draft, _path);
+  }
   std::error_code error;
   fs::rename(_draft, _path, error);
   if (error) throw FileError("write", _path, error.message());
+  _isCommitted = true;
   SyncFolder(fs::absolute(_path).parent_path());
 }
 
 bool RemoveFile(const fs::path& path) {
+  Committer::Get().WaitFor(path);
   std::error_code error;
   fs::remove(path, error);
   if (error) LogError("Cannot delete {}: {}", path.string(), error.message());
@@ -125,6 +249,7 @@ bool RemoveFile(const fs::path& path) {
 }
 
 bool SetAside(const fs::path& path) {
+  Committer::Get().WaitFor(path);
   fs::path refuge = path.string() + ".damaged";
   for (int copy = 2; FileExists(refuge); ++copy) refuge = fmt::format("{}.damaged{}", path.string(), copy);
 
@@ -139,6 +264,7 @@ bool SetAside(const fs::path& path) {
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
+  Committer::Get().WaitFor(folder);
   std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {

@@ -22,15 +22,25 @@ bool FileExists(const std::filesystem::path& path);
 /// The whole of a regular file. Throws FileError, also for one longer than `maxSize` bytes.
 Bytes ReadFile(const std::filesystem::path& path, std::size_t maxSize);
 
+/// Whether a write waits for the disk. A phone's flash can take tens of milliseconds over a sync, which a frame cannot
+/// wait for: in the background, the sync and the rename are left to a thread of their own, which takes them in the
+/// order they come, and a failure there is only logged. The functions here that read, list or write a file wait for
+/// what is on its way to it.
+enum class Syncing { Wait, InBackground };
+
 /// Writes beside `path`, syncs, and renames over it: whatever fails, and whenever the process dies, the file holds
 /// either all of its earlier content or all of the new. Missing folders are made. Throws FileError.
-void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content);
+void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content,
+                 Syncing syncing = Syncing::Wait);
+
+/// Waits until every file replaced so far is synced and in place, as before the end of a run.
+void SettleFiles();
 
 /// `ReplaceFile` in two steps, for files that belong together: draft them all, then commit them all, and a full disk
 /// cannot leave one of them new and another old. A draft that is not committed is removed. Throws FileError.
 class FileDraft {
  public:
-  FileDraft(std::filesystem::path path, std::span<const std::uint8_t> content);
+  FileDraft(std::filesystem::path path, std::span<const std::uint8_t> content, Syncing syncing = Syncing::Wait);
   FileDraft(const FileDraft&) = delete;
   FileDraft& operator=(const FileDraft&) = delete;
   ~FileDraft();
@@ -40,6 +50,8 @@ class FileDraft {
  private:
   std::filesystem::path _path;
   std::filesystem::path _draft;
+  Syncing _syncing;
+  bool _isCommitted = false;
 };
 
 /// True if the file is gone afterwards; a failure is logged.

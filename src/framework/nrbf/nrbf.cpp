@@ -36,7 +36,7 @@ void detail::Decode(std::span<const std::uint8_t> stream, const Type& type, void
 void detail::WriteFile(const std::filesystem::path& path, const Type& type, const void* root) {
   const engine::Bytes stream = Encode(type, root);
   if (stream.size() > kMaxFileSize) throw engine::FileError("write", path, "File too large");
-  engine::ReplaceFile(path, stream);
+  engine::ReplaceFile(path, stream, engine::Syncing::InBackground);
 }
 
 void detail::ReadFile(const std::filesystem::path& path, const Type& type, void* root) {
