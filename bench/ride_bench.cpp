@@ -157,7 +157,8 @@ void MemoryOverRestarts(benchmark::State& state) {
       return ResidentMegabytes();
     };
     const double warm = restart(20);
-    state.counters = {{"after_20_mb", warm}, {"after_220_mb", restart(200)}};
+    const double later = restart(200);
+    state.counters = {{"after_20_mb", warm}, {"after_220_mb", later}, {"after_1000_mb", restart(780)}};
   }
 }
 BENCHMARK(MemoryOverRestarts)->Unit(benchmark::kSecond)->Iterations(1);
