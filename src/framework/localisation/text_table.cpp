@@ -186,7 +186,7 @@ constexpr Row kRows[] = {
     {"Sportcar", kSame, "Спорткар"},
     {"Truck", kSame, "Грузовик"},
     {"Rocket", kSame, "Ракета"},
-    {"Rocketcar", kSame, "Ракетомобиль"},
+    {"Rocketcar", kSame, "Реактивное авто"},
     {"Rocketbike", kSame, "Ракетоцикл"},
 
     // Props
