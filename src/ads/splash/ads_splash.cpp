@@ -111,6 +111,7 @@ engine::Routine AdsSplash::AskForBirthYear() {
   co_await RealSeconds(kBreath);
   StartRoutine(_ads.IELoadInterstitial(_timeOutLoadAd, _progress));
   _ads.ShowMrec();
+  _birthYear.MakeRoomForAd();
   FirebaseManager::LogEvent("year_confirm_show");
   co_await IEAutoCloseAndLoadGame(_autoCloseTime);
 }
