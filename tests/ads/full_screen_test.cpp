@@ -64,6 +64,15 @@ TEST_F(FullScreenAds, AVideoLeftEarlyHearsNothingOfLaterFailures) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(FullScreenAds, AFailedMaxLoadLogsEachNetworksErrorButNeverItsCredentials) {
+  Network(R"("fill": false)");
+  Start({MAX});
+  EXPECT_GT(log->Count("InterOnLoadFailed Error: No fill"), 0);
+  EXPECT_GT(log->Count("...error: No fill"), 0);
+  EXPECT_EQ(log->Count("credentials"), 0);
+  EXPECT_EQ(log->Count("placement_id"), 0);
+}
+
 TEST_F(FullScreenAds, ASecondTapDoesNotTakeTheFirstOnesReward) {
   Start();
   Request(Reward);
