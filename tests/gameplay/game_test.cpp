@@ -57,25 +57,22 @@ TEST_F(GameTest, ARideIsPlayedFromTheButtonToItsCoins) {
   EXPECT_TRUE(Ride().HasVehicle());
 }
 
-TEST_F(GameTest, ARideKeepsItsCoinsForAPlayerWhoClosesTheGameButNotForOneWhoLeavesWithoutAnswering) {
+TEST_F(GameTest, LeavingTheOfferUnansweredForfeitsTheRidesCoinsButNotTheGoalsReward) {
   const auto closeTheGame = [](pilot::Pilot& game) { game.Restart(); };
   const auto watchTheReplay = [](pilot::Pilot& game) {
     game.Tap("replayButton");
     game.UntilScene("3_Replay");
   };
-  const struct {
-    std::string_view way;
-    std::function<void(pilot::Pilot&)> leave;
-    bool keepsCoins;
-  } waysOut[] = {{"closing the game", closeTheGame, true}, {"watching the replay", watchTheReplay, false}};
-  for (const auto& [way, leave, keepsCoins] : waysOut) {
-    Enter(kCartRide, [] { Player().GoalIndex.SetAndSave(int(App::Goals().size())); });
+  using Leave = std::function<void(pilot::Pilot&)>;
+  for (const auto& [way, leave] :
+       {std::pair<const char*, Leave>{"closing the game", closeTheGame}, {"watching the replay", watchTheReplay}}) {
+    SCOPED_TRACE(way);
+    Enter(kCartRide);
+    Ride().CompleteGoal();
     RideToTheEnd();
     game->UntilText("COIN EARNED");
-    const int before = Player().Coins.Value();
-    const int coins = before + CoinOffer::RewardFor(Ride().ScorePanel().Score());
     leave(*game);
-    EXPECT_EQ(Player().Coins.Value(), keepsCoins ? coins : before) << way;
+    EXPECT_EQ(Player().Coins.Value(), 100 + App::Goals().at(0).Reward);
   }
 }
 

@@ -124,11 +124,6 @@ void EndScreen::PayGoalReward(engine::Node* from) {
   if (_owedGoalReward > 0) data::SoftCurrencyManager::Add(std::exchange(_owedGoalReward, 0), from);
 }
 
-void EndScreen::PayWhatIsOwed() {
-  PayGoalReward(nullptr);
-  _coinOffer->PayPlainCoins(nullptr);
-}
-
 void EndScreen::OnCoinsTaken(bool tookPlainCoins) {
   _buttonsGroup->SetActive(true);
   if (!tookPlainCoins) return;
