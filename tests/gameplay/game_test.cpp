@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/loading/loading.h"
+#include "gameplay/camera/camera_follow.h"
 #include "gameplay/end_screen/coin_offer.h"
 #include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/score_panel.h"
@@ -99,6 +100,26 @@ TEST_F(GameTest, LeavingTheButtonDropsTheCharge) {
   game->MoveTo(game->Reach("START"));
   game->MoveTo({10, 300});
   EXPECT_EQ(data::DataManager::UserData()->TotalPlay(), plays) << "a mouse that only passes over is no attempt";
+}
+
+TEST_F(GameTest, TheGaugeGoesFromRedToYellowAndSwellsWithinItsTrough) {
+  Enter(kCartRide);
+  PowerBar& bar = *Ride().Hud().powerBar;
+  const auto& image = bar.RequireComponent<engine::Image>();
+  for (const auto& [value, color, scale] : {std::tuple{-0.2f, engine::Color{0.75f, 0.25f, 0.25f}, 1.f},
+                                            {1.5f, engine::Color{0.75f, 0.75f, 0.25f}, 1.04f}}) {
+    bar.SetValue(value);
+    EXPECT_EQ(image.GetColor(), color) << value;
+    EXPECT_EQ(bar.GetNode().LocalScale(), glm::vec2(scale)) << value;
+  }
+}
+
+TEST_F(GameTest, OverAStillFigureTheCameraZoomsOutByATenthPerUnitOfDepth) {
+  Enter(kCartRide);
+  game->Wait(3);
+  CameraFollow& camera = Ride().Stage().Camera();
+  const float depth = camera.Target()->Position().z - camera.GetNode().Position().z;
+  EXPECT_NEAR(camera.OrthoSize(), 6.6f * (1 + 0.1f * depth), 0.02f);
 }
 
 TEST_F(GameTest, PosesWrapBothWaysAndAResetKeepsThem) {
