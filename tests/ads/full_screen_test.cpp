@@ -259,16 +259,25 @@ TEST_F(FullScreenAds, AnAppOpenAdFollowsAReturnFromTheBackground) {
 }
 
 TEST_F(FullScreenAds, WithoutAnAppOpenAdTheOverlayGoesOrAnInterstitialStandsIn) {
-  for (const char* trouble : {R"("emptyUnits": ["admob/"])", R"("answers": false)"}) {
+  const struct {
+    const char* trouble;
+    double wait;  ///< Seconds until the overlay has gone.
+    const char* outcome;
+  } cases[] = {
+      {R"("emptyUnits": ["admob/"])", 0.5, "ad_appopen_loadnotavaiable"},  // A failed load ends the wait at once.
+      {R"("answers": false)", 9, "ad_appopen_loadtimeout"},
+  };
+  for (const auto& [trouble, wait, outcome] : cases) {
+    SCOPED_TRACE(trouble);
     Begin();
     Start();
     Network(trouble);
     game->Background();
     game->UntilText("Loading... please wait!");
-    game->Wait(9);
+    game->Wait(wait);
     EXPECT_EQ(game->State().Get("texts").Dump(), "[]");
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(CountSent("ad_appopen_loadtimeout"), 1);
+    EXPECT_EQ(CountSent(outcome), 1);
 
     Config().adUseOpenBackup = true;
     game->Background();
