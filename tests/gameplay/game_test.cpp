@@ -1,6 +1,7 @@
 #include "data/records/custom_level.h"
 #include "data/save/data_manager.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/loading/loading.h"
@@ -185,6 +186,26 @@ TEST_F(GameTest, AGoalIsPaidOnceWhetherOrNotItsBannerIsSeen) {
     EXPECT_EQ(Player().Coins.Value(), 100 + App::Goals().at(0).Reward);
     EXPECT_EQ(Player().GoalIndex.Value(), 1);
   }
+}
+
+TEST_F(GameTest, AMetGoalsBannerBearsATickInTheRewardsColourAndTheNextGoalAFlag) {
+  Enter(kCartRide);
+  Ride().CompleteGoal();
+  RideToTheEnd();
+  const data::Goal& met = App::Goals().at(0);
+  game->UntilText(met.Description);
+  engine::Node& banner = *engine::Scenes::FindNode("resultGoal")->FindBelow("banner");
+  const auto colorOf = [&banner](std::string_view name) {
+    return banner.FindBelow(name)->RequireComponent<engine::Label>().GetColor();
+  };
+  EXPECT_TRUE(banner.FindBelow("tick")->IsActiveSelf());
+  EXPECT_FALSE(banner.FindBelow("flag")->IsActiveSelf());
+  EXPECT_EQ(colorOf("mission"), colorOf("reward"));
+
+  game->UntilText(App::Goals().at(1).Description);
+  EXPECT_FALSE(banner.FindBelow("tick")->IsActiveSelf());
+  EXPECT_TRUE(banner.FindBelow("flag")->IsActiveSelf());
+  EXPECT_NE(colorOf("mission"), colorOf("reward"));
 }
 
 TEST_F(GameTest, TheLastGoalSaysThatAllAreCompleted) {

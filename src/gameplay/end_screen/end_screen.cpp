@@ -116,7 +116,7 @@ void EndScreen::CaculateStars() {
   const std::string text = _result.newGoal ? goal->Description : framework::Sl::GetValue("GoalsCompleted");
   const auto pay = [this] { PayGoalReward(&_goalPanel->RewardNode()); };
   const auto showNewGoal = [this] { _goalPanel->Show(_result.newGoal); };
-  _goalPanel->ShowAndHide(kGoalBannerDelay, kGoalBannerTime, goal, text, pay, showNewGoal);
+  _goalPanel->ShowCompleted(kGoalBannerDelay, kGoalBannerTime, goal, text, pay, showNewGoal);
   if (data::UserData* user = data::DataManager::UserData()) ++user->totalComplete;
 }
 
