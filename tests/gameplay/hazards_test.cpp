@@ -73,6 +73,21 @@ TEST_F(Hazards, ABombCountsOnceHoweverOftenItIsSetOff) {
   EXPECT_FALSE(timed);
 }
 
+TEST_F(Hazards, AnExplosiveArrowFliesOnOnceArmedAndStopsWhenItsHeadGoesOff) {
+  Node& arrow = Spawn(R"({"layer": "Arrow", "Collider": {"shape": "box 2 0.1"}, "Arrow": {}, "Bomb": {}})");
+  arrow.SetPosition({0, 50});
+  arrow.RequireComponent<Arrow>().Shoot();
+  Bomb& head = arrow.RequireComponent<Bomb>();
+  head.DoBlow(0.5f);  // As a neighbour's blast arms it.
+  Steps(10);
+  EXPECT_LT(arrow.Position().x, -20);
+  Steps(20);
+  ASSERT_TRUE(head.HasGoneOff());
+  const float blownAt = arrow.Position().x;
+  Steps(10);
+  EXPECT_EQ(arrow.Position().x, blownAt);
+}
+
 TEST_F(Hazards, AReplayShowsTheBlastAgainAfterARewindAndSetsNothingOffItself) {
   constexpr std::string_view kStage = R"({"ClipPlayer": {}, "ReplayManager": {"useRecording": true}, "children": [
     {"name": "tnt", "include": "Parts/Hazards/TNT"}, {"name": "ball", "position": [50, 0], "include": "Parts/Hazards/Ball"}]})";
