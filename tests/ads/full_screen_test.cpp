@@ -99,6 +99,16 @@ TEST_F(FullScreenAds, FailedLoadsLeaveTheGamesSpeedAloneAndAreRetriedThreeTimes)
   }
 }
 
+TEST_F(FullScreenAds, AdmobSaysThatItWillRetryOnlyWhileItWill) {
+  Network(R"("emptyUnits": ["admob/"])");
+  Start({ADMOB});
+  game->Wait(60);
+  // The first failure and three retries, of which only the last has none to follow.
+  EXPECT_EQ(log->Count("InterOnLoadFailed Error"), 4);
+  EXPECT_EQ(log->Count("InterOnLoadFailed Error: No fill re-trying"), 3);
+  EXPECT_EQ(log->Count("InterOnLoadFailed Error: No fill no more retries 3/3"), 1);
+}
+
 TEST_F(FullScreenAds, AnotherFormatsFailureDoesNotResumeTheGameUnderAnAd) {
   Start();
   Request(Reward);
