@@ -73,19 +73,16 @@ TEST_F(Hazards, ABombCountsOnceHoweverOftenItIsSetOff) {
   EXPECT_FALSE(timed);
 }
 
-TEST_F(Hazards, AnExplosiveArrowFliesOnOnceArmedAndStopsWhenItsHeadGoesOff) {
-  Node& arrow = Spawn(R"({"layer": "Arrow", "Collider": {"shape": "box 2 0.1"}, "Arrow": {}, "Bomb": {}})");
-  arrow.SetPosition({0, 50});
-  arrow.RequireComponent<Arrow>().Shoot();
-  Bomb& head = arrow.RequireComponent<Bomb>();
-  head.DoBlow(0.5f);  // As a neighbour's blast arms it.
+TEST_F(Hazards, AnExplosiveArrowFliesOnOnceArmedUntilItsHeadGoesOff) {
+  const Ref<Arrow> arrow = &Spawn(R"({"layer": "Arrow", "Collider": {"shape": "box 2 0.1"}, "Arrow": {}, "Bomb": {}})")
+                                .RequireComponent<Arrow>();
+  arrow->GetNode().SetPosition({0, 50});
+  arrow->Shoot();
+  arrow->RequireComponent<Bomb>().DoBlow(0.5f);  // As a neighbour's blast arms it.
   Steps(10);
-  EXPECT_LT(arrow.Position().x, -20);
-  Steps(20);
-  ASSERT_TRUE(head.HasGoneOff());
-  const float blownAt = arrow.Position().x;
-  Steps(10);
-  EXPECT_EQ(arrow.Position().x, blownAt);
+  EXPECT_LT(arrow->GetNode().Position().x, -20);
+  Steps(30);
+  EXPECT_FALSE(arrow) << "the blast takes the arrow with it";
 }
 
 TEST_F(Hazards, AReplayShowsTheBlastAgainAfterARewindAndSetsNothingOffItself) {
