@@ -1,11 +1,9 @@
 #include <fstream>
 
 #include "ads/ads_test.h"
-#include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/rect_transform.h"
 
 namespace ads {
 namespace {
@@ -52,19 +50,6 @@ TEST_F(Splash, LeftAloneItShowsItsAdsAndAsksAgainNextTime) {
 
   game->Restart();
   game->UntilText("When were you born?");
-}
-
-TEST_F(Splash, TheBirthYearCardStandsInTheMiddleUntilTheRectangleShowsBesideIt) {
-  Open();
-  game->UntilText("When were you born?");
-  const auto cardCentre = [] {
-    return engine::RectTransform::Of(*engine::Scenes::FindNode("card")).ScreenArea().Center();
-  };
-  EXPECT_FALSE(Shows("Medium rectangle"));
-  EXPECT_FLOAT_EQ(cardCentre().x, engine::Screen::Size().x / 2.f);
-  game->UntilText("Medium rectangle");
-  game->Wait(0.5);
-  EXPECT_LT(cardCentre().x, engine::Screen::Size().x / 2.f - 100);
 }
 
 TEST_F(Splash, AConfirmedYearIsStoredAndLaterLaunchesAreBrisk) {

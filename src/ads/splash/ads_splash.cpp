@@ -111,7 +111,6 @@ engine::Routine AdsSplash::AskForBirthYear() {
   // The screen's ads come with it, before any wait: a year tapped at once stops every routine of the splash.
   StartRoutine(_ads.IELoadInterstitial(_timeOutLoadAd, _progress));
   _ads.ShowMrec();
-  _birthYear.MakeRoomForAd();
   FirebaseManager::LogEvent("year_confirm_show");
   co_await RealSeconds(kBreath);
   co_await IEAutoCloseAndLoadGame(_autoCloseTime);

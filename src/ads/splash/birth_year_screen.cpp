@@ -8,7 +8,6 @@
 #include "engine/runtime/application.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "framework/localisation/sl.h"
 #include "services/analytics/firebase_manager.h"
@@ -30,7 +29,6 @@ constexpr int kOldest = 59;
 constexpr float kBreath = 0.25f;
 constexpr float kPromptFrom = 10;
 constexpr float kConfirmFrom = 5;
-constexpr float kMoveAside = 0.25f;
 
 int ThisYear() { return engine::DateTime::Now().ToCalendar().year; }
 
@@ -77,10 +75,6 @@ engine::Routine BirthYearScreen::CountDown(float seconds, SplashProgress progres
   progress.Say(kThanks);
   co_await engine::RealSeconds(kBreath);
   if (!WasTouched()) FirebaseManager::LogEvent("year_confirm_auto_close");
-}
-
-void BirthYearScreen::MakeRoomForAd() {
-  if (_card) engine::TweenAnchoredPosition(*_card, _cardBesideAd, kMoveAside).Unscaled();
 }
 
 void BirthYearScreen::Step(int years) {
@@ -137,8 +131,6 @@ void BirthYearScreen::Describe(engine::Fields& fields) {
   fields.Add("consentNotice", _consentNotice);
   fields.Add("igreeToogle", _igreeToogle);
   fields.Add("privacyPolicyButton", _privacyPolicyButton);
-  fields.Add("card", _card);
-  fields.Add("cardBesideAd", _cardBesideAd);
 }
 
 }  // namespace ads

@@ -5,7 +5,6 @@
 
 namespace engine {
 class Button;
-class RectTransform;
 class Toggle;
 }  // namespace engine
 
@@ -21,8 +20,6 @@ class BirthYearScreen : public engine::Object {
   void Prepare();
   /// Ends when the screen has been left alone for that long. A chosen year can be confirmed in the last seconds.
   engine::Routine CountDown(float seconds, SplashProgress progress);
-  /// The card stands in the middle until the medium rectangle shows, and then moves aside for it.
-  void MakeRoomForAd();
 
   void Describe(engine::Fields& fields);
 
@@ -47,8 +44,6 @@ class BirthYearScreen : public engine::Object {
   engine::Ref<engine::Node> _consentNotice;
   engine::Ref<engine::Toggle> _igreeToogle;
   engine::Ref<engine::Button> _privacyPolicyButton;
-  engine::Ref<engine::RectTransform> _card;
-  glm::vec2 _cardBesideAd{0};  ///< Canvas units, where the card goes when the ad shows.
 
   int _yearSelected = 0;
   int _tempAge = 0;  ///< What the last tap on a year asked for, whether or not it was accepted.
