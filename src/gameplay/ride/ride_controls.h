@@ -19,6 +19,8 @@ class RideControls : public engine::Component {
   void AbandonCharge();
   void Drive(float input) const;
   void EnterPropsMode();
+  /// Once the controls of props mode are laid out, so that the view can be fitted between them.
+  engine::Routine FramePlaceholders();
   void LeavePropsMode();
   void ShowPauseDialog() const;
 
