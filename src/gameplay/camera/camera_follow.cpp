@@ -24,6 +24,7 @@ void CameraFollow::Describe(engine::Fields& fields) {
   fields.Add("time", _time);
   fields.Add("zoom", _zoom);
   fields.Add("keepClearOf", _keepClearOf);
+  fields.Add("keepClearOfMessageBox", _keepClearOfMessageBox);
   fields.Add("clearance", _clearance);
 }
 
@@ -52,7 +53,7 @@ glm::vec2 CameraFollow::AsideToClear() const {
   for (engine::Node* node : _keepClearOf) {
     if (node && node->IsActive()) covers.push_back(engine::RectTransform::Of(*node).ScreenArea());
   }
-  if (framework::MessageBox::IsShowing()) {
+  if (_keepClearOfMessageBox && framework::MessageBox::IsShowing()) {
     covers.push_back(
         engine::RectTransform::Of(*framework::MessageBox::Instance()->GetNode().Find("card")).ScreenArea());
   }

@@ -34,6 +34,7 @@ class CameraFollow : public engine::Component {
   float _time = 1;                                      ///< Seconds over which position and size catch up.
   float _zoom = 0.1f;                                   ///< Per unit of distance to the target, depth included.
   std::vector<engine::Ref<engine::Node>> _keepClearOf;  ///< Widgets that the target should not be seen under.
+  bool _keepClearOfMessageBox = false;                  ///< And the message box's card, while it is shown.
   glm::vec2 _clearance{3.5f, 3.5f};                     ///< World units about the target that should be in sight.
 
   engine::Ref<engine::Camera> _camera;
