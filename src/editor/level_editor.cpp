@@ -18,8 +18,8 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/localisation/sl.h"
 #include "framework/panels/message_box.h"
+#include "framework/utilities/clear_place.h"
 #include "gameplay/audio/music_manager.h"
-#include "gameplay/camera/clear_view.h"
 
 namespace editor {
 namespace {
@@ -126,7 +126,7 @@ engine::Routine LevelEditor::BringIntoView() {
   }
   const engine::Rect board = engine::Rect{glm::vec2(0), glm::vec2(engine::Screen::Size())}.Grown(-kHandleRoom);
   const glm::vec2 clear =
-      gameplay::NearestClearPlace(handles->Center(), handles->Size() / 2.f + kHandleRoom, board, covers);
+      framework::NearestClearPlace(handles->Center(), handles->Size() / 2.f + kHandleRoom, board, covers);
   if (clear == handles->Center()) co_return;
   const engine::Camera& camera = *engine::Camera::Main();
   engine::Node& cameraNode = _cameraScrollAndZoom->GetNode();

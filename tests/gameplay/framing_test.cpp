@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/camera/clear_view.h"
+#include "framework/utilities/clear_place.h"
 #include "gameplay/level/props_view.h"
 
 namespace gameplay {
@@ -32,7 +32,7 @@ TEST(NearestClearPlace, MovesABoxTheLeastWayOutFromUnderPanelsAndOffTheEdges) {
       {"no room at all", {640, 360}, {50, 50}, {kScreen.Grown(10)}, {640, 360}},
   };
   for (const Case& each : cases) {
-    const glm::vec2 place = NearestClearPlace(each.point, each.halfSize, kScreen, each.covers);
+    const glm::vec2 place = framework::NearestClearPlace(each.point, each.halfSize, kScreen, each.covers);
     EXPECT_NEAR(place.x, each.place.x, 0.01) << each.what;
     EXPECT_NEAR(place.y, each.place.y, 0.01) << each.what;
   }

@@ -80,8 +80,10 @@ TEST_P(InSight, TheCrashIsSeenBesideThePauseDialogAndTheResults) {
   game->Tap("pauseButton");
   game->Wait(1.5);
   ASSERT_TRUE(framework::MessageBox::IsShowing());
-  ExpectInSightBeside(
-      engine::RectTransform::Of(*framework::MessageBox::Instance()->GetNode().Find("card")).ScreenArea(), "paused");
+  const Rect card = engine::RectTransform::Of(*framework::MessageBox::Instance()->GetNode().Find("card")).ScreenArea();
+  ExpectInSightBeside(card, "paused");
+  const Rect countDown = AreaOf("countDownText");
+  EXPECT_TRUE(card.min.y >= countDown.max.y || card.max.y <= countDown.min.y) << "the count-down is seen too";
   game->Tap("okButton");
 
   const auto& results = Widget("EndScreen").RequireComponent<framework::UIAnim>();

@@ -4,8 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/panels/message_box.h"
-#include "gameplay/camera/clear_view.h"
+#include "framework/utilities/clear_place.h"
 
 namespace gameplay {
 
@@ -13,8 +12,7 @@ using engine::Time;
 
 namespace {
 
-/// Seconds over which the camera looks aside. It does so in real time, since a dialog may have paused the game.
-constexpr float kAsideTime = 0.3f;
+constexpr float kAsideTime = 0.3f;  ///< Seconds over which the camera looks aside.
 
 }  // namespace
 
@@ -24,7 +22,6 @@ void CameraFollow::Describe(engine::Fields& fields) {
   fields.Add("time", _time);
   fields.Add("zoom", _zoom);
   fields.Add("keepClearOf", _keepClearOf);
-  fields.Add("keepClearOfMessageBox", _keepClearOfMessageBox);
   fields.Add("clearance", _clearance);
 }
 
@@ -44,7 +41,7 @@ void CameraFollow::Update() {
   GetNode().SetPosition(position);
   const float size = _originOrtho * (glm::distance(_target->Position(), GetNode().Position()) * _zoom + 1);
   SetOrthoSize(engine::SmoothDamp(OrthoSize(), size, _orthoVelocity, _time, Time::DeltaTime()));
-  _aside = engine::SmoothDamp(_aside, AsideToClear(), _asideVelocity, kAsideTime, Time::UnscaledDeltaTime());
+  _aside = engine::SmoothDamp(_aside, AsideToClear(), _asideVelocity, kAsideTime, Time::DeltaTime());
   GetNode().SetPosition(position + _aside);
 }
 
@@ -53,16 +50,16 @@ glm::vec2 CameraFollow::AsideToClear() const {
   for (engine::Node* node : _keepClearOf) {
     if (node && node->IsActive()) covers.push_back(engine::RectTransform::Of(*node).ScreenArea());
   }
-  if (_keepClearOfMessageBox && framework::MessageBox::IsShowing()) {
-    covers.push_back(
-        engine::RectTransform::Of(*framework::MessageBox::Instance()->GetNode().Find("card")).ScreenArea());
-  }
   if (covers.empty()) return glm::vec2(0);
-  const glm::vec2 target = _camera->WorldToScreen(_target->Position2());
-  const glm::vec2 perUnit = glm::abs(_camera->WorldToScreen(_target->Position2() + glm::vec2(1)) - target);
+  const engine::Rect target = TargetOnScreen();
   const engine::Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
-  const glm::vec2 clear = NearestClearPlace(target, _clearance * perUnit, screen, covers);
-  return _camera->ScreenToWorld(target) - _camera->ScreenToWorld(clear);
+  const glm::vec2 clear = framework::NearestClearPlace(target.Center(), target.Size() / 2.f, screen, covers);
+  return _camera->ScreenToWorld(target.Center()) - _camera->ScreenToWorld(clear);
+}
+
+engine::Rect CameraFollow::TargetOnScreen() const {
+  const glm::vec2 target = _target->Position2();
+  return {_camera->WorldToScreen(target - _clearance), _camera->WorldToScreen(target + _clearance)};
 }
 
 void CameraFollow::SetPositionToTarget() {

@@ -5,7 +5,8 @@
 namespace gameplay {
 
 /// Follows a target with its node's camera, and zooms out the further the target runs ahead. Where panels cover the
-/// screen, it looks a little aside, so that the target stays in sight beside them if there is room.
+/// screen, it looks a little aside, so that the target stays in sight beside them if there is room. Like following,
+/// that takes game time: a paused game's camera stands still.
 class CameraFollow : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
@@ -21,6 +22,8 @@ class CameraFollow : public engine::Component {
   void SetOrthoSize(float size) { _camera->SetOrthographicSize(size); }
 
   void SetPositionToTarget();
+  /// Where on the screen the target is, with the room about it that should be in sight.
+  engine::Rect TargetOnScreen() const;
   /// `strength`, in world units, dies away over `duration`. Of several shakes at once the last one counts.
   void Shake(float duration, float strength) { StartRoutine(Shaking(duration, strength)); }
 
@@ -34,7 +37,6 @@ class CameraFollow : public engine::Component {
   float _time = 1;                                      ///< Seconds over which position and size catch up.
   float _zoom = 0.1f;                                   ///< Per unit of distance to the target, depth included.
   std::vector<engine::Ref<engine::Node>> _keepClearOf;  ///< Widgets that the target should not be seen under.
-  bool _keepClearOfMessageBox = false;                  ///< And the message box's card, while it is shown.
   glm::vec2 _clearance{3.5f, 3.5f};                     ///< World units about the target that should be in sight.
 
   engine::Ref<engine::Camera> _camera;

@@ -14,6 +14,7 @@
 #include "gameplay/level/props_view.h"
 #include "gameplay/ride/game.h"
 #include "gameplay/ride/ride_analytics.h"
+#include "gameplay/ride/ride_finish.h"
 
 namespace gameplay {
 namespace {
@@ -134,6 +135,12 @@ void RideControls::LeavePropsMode() {
   _game->SetPhase(RidePhase::Ready);
 }
 
+std::vector<engine::Rect> RideControls::WhatThePauseLeavesInSight() const {
+  std::vector<engine::Rect> areas{_game->Stage().Camera().TargetOnScreen()};
+  if (const auto caption = RequireComponent<RideFinish>().CaptionOnScreen()) areas.push_back(*caption);
+  return areas;
+}
+
 void RideControls::ShowPauseDialog() const {
   const float scale = Time::Scale();
   if (scale != 1 && scale != Doll::kSlowMoTimeScale) return;
@@ -152,6 +159,7 @@ void RideControls::ShowPauseDialog() const {
                                   .SetCancelButton(true)
                                   .SetCancelButtonText(Sl::GetValue("ToMenu"))
                                   .SetCancelAction(toMenu)
+                                  .SetKeepClearOf(WhatThePauseLeavesInSight())
                                   .SetAdditionalButton(data::App::CustomLevel() != nullptr)
                                   .SetAdditionalButtonText(Sl::GetValue("Editor"))
                                   .SetAdditionalAction([] { Loading::Load("4_LevelEditor"); }));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace gameplay {
@@ -22,6 +25,8 @@ class RideControls : public engine::Component {
   /// Once the controls of props mode are laid out, so that the view can be fitted between them.
   engine::Routine FramePlaceholders();
   void LeavePropsMode();
+  /// The crash, and the count-down or the verdict on it.
+  std::vector<engine::Rect> WhatThePauseLeavesInSight() const;
   void ShowPauseDialog() const;
 
   engine::Ref<Game> _game;

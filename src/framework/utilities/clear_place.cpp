@@ -1,10 +1,10 @@
-#include "gameplay/camera/clear_view.h"
+#include "framework/utilities/clear_place.h"
 
 #include <limits>
 #include <optional>
 #include <vector>
 
-namespace gameplay {
+namespace framework {
 namespace {
 
 bool IsClear(const engine::Rect& box, const engine::Rect& screen, std::span<const engine::Rect> covers) {
@@ -55,4 +55,4 @@ glm::vec2 NearestClearPlace(glm::vec2 point, glm::vec2 halfSize, const engine::R
   return point;
 }
 
-}  // namespace gameplay
+}  // namespace framework
