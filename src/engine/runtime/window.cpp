@@ -67,6 +67,7 @@ Window::Window(Runtime& runtime, const WindowSettings& settings) : _runtime(runt
 }
 
 void Window::RunUntilQuit() {
+  _lastFrame = _nextFrame = Clock::now();  // The time that a launch took is no frame's.
   while (!Application::IsQuitRequested()) RunFrame();
   _runtime.Quit();
 }
