@@ -79,10 +79,11 @@ constexpr double kSwitchBudget = 0.05;
 struct Shown {
   double at;           ///< Seconds of the steady clock.
   bool switchedScene;  ///< At its end, so that the next frame is the new scene's first.
+  bool drawn;          ///< Not the frame shown before it again.
   int stage;
 };
 
-/// One leg of the tour, and what it cost while the screen stood still.
+/// One leg of the tour, and what it cost while its screen stood still (or, in the ride, went on).
 struct Stage {
   std::string name;
   double stillSeconds = 0;
@@ -130,11 +131,13 @@ class Tour {
       _game.Tap("okButton");
       _game.UntilScene("1_Menu");
     });
-    Leg("ride", [&] {
+    Leg("before the ride", [&] {
       _game.Tap("playButton");
       _game.Tap("Simple Stairs");
       _game.UntilScene("2_Game");
       Still(2);
+    });
+    Leg("ride", [&] {
       _game.Hold(0.45, "playButton");
       Still(4);
     });
@@ -169,7 +172,7 @@ class Tour {
       isSwitch[Interval(frame + 1) >= Interval(frame + 2) ? frame + 1 : frame + 2] = true;
     }
     struct Totals {
-      int frames = 0, slow = 0;
+      int frames = 0, drawn = 0, slow = 0;
       double longest = 0, longestSwitch = 0;
     };
     std::vector<Totals> stages(_stages.size());
@@ -178,18 +181,19 @@ class Tour {
       const double interval = Interval(frame);
       for (Totals* totals : {&all, &stages[std::size_t(_frames[frame].stage)]}) {
         ++totals->frames;
+        totals->drawn += _frames[frame].drawn;
         double& longest = isSwitch[frame] ? totals->longestSwitch : totals->longest;
         longest = std::max(longest, interval);
         totals->slow += !isSwitch[frame] && interval > kSmooth;
       }
     }
-    fmt::print(stderr, "{:<22}{:>8}{:>10}{:>14}{:>16}{:>12}\n", "", "frames", "over 33", "longest ms", "its switch ms",
-               "cores busy");
+    fmt::print(stderr, "{:<22}{:>8}{:>8}{:>10}{:>14}{:>16}{:>12}\n", "", "frames", "drawn", "over 33", "longest ms",
+               "its switch ms", "cores busy");
     for (std::size_t stage = 0; stage < _stages.size(); ++stage) {
       const Stage& leg = _stages[stage];
       const Totals& totals = stages[stage];
-      fmt::print(stderr, "{:<22}{:>8}{:>10}{:>14.1f}{:>16.1f}{:>12}\n", leg.name, totals.frames, totals.slow,
-                 totals.longest * 1e3, totals.longestSwitch * 1e3,
+      fmt::print(stderr, "{:<22}{:>8}{:>8}{:>10}{:>14.1f}{:>16.1f}{:>12}\n", leg.name, totals.frames, totals.drawn,
+                 totals.slow, totals.longest * 1e3, totals.longestSwitch * 1e3,
                  leg.stillSeconds > 0 ? fmt::format("{:.2f}", leg.processorSeconds / leg.stillSeconds) : "");
       if (leg.stillSeconds > 0) state.counters["busy_" + Counter(leg.name)] = leg.processorSeconds / leg.stillSeconds;
     }
@@ -220,7 +224,10 @@ class Tour {
     action();
   }
 
+  /// Once what opened the screen has come to rest, for how long.
   void Still(double seconds) {
+    constexpr double kSettling = 1.5;  ///< Longer than a screen's way in, and the loading overlay's way out.
+    _game.Wait(kSettling);
     const double processor = BusySeconds(RUSAGE_SELF);
     const auto start = std::chrono::steady_clock::now();
     _game.Wait(seconds);
@@ -230,7 +237,8 @@ class Tour {
 
   void Record() {
     const std::string& scene = engine::Scenes::ActiveName();
-    _frames.push_back({engine::LastDrawStats().lastShown, scene != _scene, std::max(0, int(_stages.size()) - 1)});
+    const engine::DrawStats stats = engine::LastDrawStats();
+    _frames.push_back({stats.lastShown, scene != _scene, stats.drawCalls > 0, std::max(0, int(_stages.size()) - 1)});
     _scene = scene;
   }
 
