@@ -12,6 +12,7 @@ namespace data {
 namespace {
 
 namespace nrbf = framework::nrbf;
+using namespace std::literals;
 using test::Sample;
 using testing::ElementsAre;
 using testing::Pair;
@@ -123,6 +124,46 @@ TEST_F(SavedFiles, UnusableItemsAreCaughtAndAnUnusablePlacementIsRepaired) {
   level.StickmanZonePosition.Y = level.CameraPosition.X = level.CameraOrtho = NAN;
   ASSERT_TRUE(CustomLevelsManager::SaveLevel(level));
   EXPECT_EQ(*CustomLevelsManager::LoadLevels().at(0), CustomLevel("Hill"));
+}
+
+TEST_F(SavedFiles, ALevelBeyondWhatTheGameCanTakeIsRefusedAsDamagedAndIsNeverWritten) {
+  const auto piled = [](size_t items) {
+    CustomLevel level("Pile");
+    level.LevelItemsInfo.resize(items, {"Block", {1, 2, 0}, {}, {1, 1, 1}});
+    return level;
+  };
+  const auto apart = [&piled](size_t items) {
+    CustomLevel level = piled(items);
+    for (size_t item = 0; item < items; ++item) level.LevelItemsInfo[item].Position.X = 3.0f * float(item);
+    return level;
+  };
+  CustomLevel lastApart = piled(201);
+  lastApart.LevelItemsInfo.back().Position = {12345, 12345, 0};
+  CustomLevel named = piled(0);
+  named.Name = std::string(framework::StringExtend::kLongestName, 'n');
+  CustomLevel pictured = piled(0);
+  pictured.Image.emplace(CustomLevel::kLargestImage);
+  const engine::Bytes refused[] = {
+      test::Patched(nrbf::Encode(apart(2000)), "\xd0\x07\0\0\xd0\x07"sv, "\xd1\x07\0\0\xd0\x07"sv),
+      test::Patched(nrbf::Encode(named), "\x20nnn"sv, "\x21nnnn"sv),
+      test::Patched(nrbf::Encode(pictured), "\0\0\x20\0\x02\0"sv, "\x01\0\x20\0\x02\0\0"sv),
+      test::Patched(nrbf::Encode(lastApart), "\0\xe4\x40\x46\0\xe4\x40\x46"sv, "\0\0\x80\x3f\0\0\0\x40"sv),
+  };
+  for (const engine::Bytes& file : refused) {
+    engine::ReplaceFile(DataFile("CustomLevels/Pile.lvl"), file);
+    EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::IsEmpty());
+  }
+  EXPECT_EQ(log->Count("Pile.lvl: a list is longer than the game allows"), 2);
+  EXPECT_EQ(log->Count("Pile.lvl: a text is longer than the game allows"), 1);
+  EXPECT_EQ(log->Count("Pile.lvl: too many items of a level lie on each other"), 1);
+  EXPECT_EQ(log->Count("Pile.lvl"), 4);
+
+  ASSERT_TRUE(CustomLevelsManager::SaveLevel(lastApart));
+  EXPECT_THAT(CustomLevelsManager::LoadLevels(), ElementsAre(testing::Pointee(lastApart)));
+  lastApart.LevelItemsInfo.back().Position = {1, 2, 0};
+  EXPECT_FALSE(CustomLevelsManager::SaveLevel(lastApart));
+  EXPECT_FALSE(CustomLevelsManager::SaveLevel(apart(2001)));
+  EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::SizeIs(1)) << "the earlier file stays";
 }
 
 TEST_F(SavedFiles, TheRescanListsWhatIsReadableAndReadsItOnce) {

@@ -34,7 +34,12 @@ void detail::Decode(std::span<const std::uint8_t> stream, const Type& type, void
 }
 
 void detail::WriteFile(const std::filesystem::path& path, const Type& type, const void* root) {
-  const engine::Bytes stream = Encode(type, root);
+  engine::Bytes stream;
+  try {
+    stream = Encode(type, root);
+  } catch (const FormatError& error) {
+    throw engine::FileError("write", path, error.what());
+  }
   if (stream.size() > kMaxFileSize) throw engine::FileError("write", path, "File too large");
   engine::ReplaceFile(path, stream);
 }
