@@ -50,6 +50,10 @@ int main(int argc, char** argv) try {
                              .audio = engine::AudioOutput::Speakers};
   engine::WindowSettings settings{.title = "Vortelline", .icon = "UI/AppIcon"};
   if (const std::optional<int> exitCode = ReadArguments(argc, argv, options, settings)) return *exitCode;
+  if (options.home.empty()) {
+    fmt::print(stderr, "vortelline: the system names no home folder for this user; give one with --home DIR\n");
+    return EXIT_FAILURE;
+  }
 
   engine::RequireDisplay();
   app::GameRun game(options);

@@ -1,7 +1,12 @@
 #include "engine/storage/folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/slot.h"
@@ -27,11 +32,28 @@ fs::path PathFromEnvironment(const char* variable) {
   return value ? value : "";
 }
 
+/// The home folder that the password database gives the user, or none.
+fs::path HomeOfUser() {
+  constexpr long kUsualBufferSize = 4096;
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(std::size_t(suggested > 0 ? suggested : kUsualBufferSize));
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+    buffer.resize(buffer.size() * 2);
+  }
+  return found && found->pw_dir ? found->pw_dir : "";
+}
+
 }  // namespace
 
 fs::path Folders::DefaultHome(std::string_view name) {
   const fs::path dataHome = PathFromEnvironment("XDG_DATA_HOME");
-  return (dataHome.is_absolute() ? dataHome : PathFromEnvironment("HOME") / ".local" / "share") / name;
+  if (dataHome.is_absolute()) return dataHome / name;
+  // A relative folder would follow the working directory, and the save with it.
+  fs::path userHome = PathFromEnvironment("HOME");
+  if (!userHome.is_absolute()) userHome = HomeOfUser();
+  return userHome.is_absolute() ? userHome / ".local" / "share" / name : fs::path();
 }
 
 void Folders::Open(const fs::path& home, std::string_view applicationId) {

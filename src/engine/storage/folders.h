@@ -8,7 +8,8 @@ namespace engine {
 /// Where the running application keeps what it writes.
 class Folders {
  public:
-  /// "$XDG_DATA_HOME/<name>", or "~/.local/share/<name>" where that variable is not set.
+  /// "$XDG_DATA_HOME/<name>", or "~/.local/share/<name>" where that variable is not set. Where HOME is not set
+  /// either, or not absolute, "~" is the home folder that the system lists for the user. Empty if there is none.
   static std::filesystem::path DefaultHome(std::string_view name);
 
   /// Lays the folders out below `home`. If they cannot be made, that is logged and each later write fails by itself.
