@@ -61,6 +61,10 @@ int main(int argc, char** argv) try {
   game.Launch(engine::Scenes::NameAt(0));
   window.RunUntilQuit();
   return EXIT_SUCCESS;
+} catch (const engine::HomeInUseError& error) {
+  fmt::print(stderr, "vortelline: {}; close it before you start it again\n", error.what());
+  engine::ShowAlert("Vortelline", "Vortelline is running already. Close it before you start it again.");
+  return EXIT_FAILURE;
 } catch (const engine::NoDisplayError& error) {
   fmt::print(stderr, "vortelline: {}; pilot plays the game without one (see pilot --help)\n", error.what());
   return EXIT_FAILURE;

@@ -2,8 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <map>
-
 #include "app/every_file.h"
 #include "data/registry/app.h"
 #include "data/save/data_manager.h"
@@ -16,22 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using StoredFiles = std::map<fs::path, engine::Bytes>;
+using test::FilesIn;
+using test::StoredFiles;
 
 /// Whom a root test becomes to meet a disk that it may not write to.
 constexpr uid_t kNobody = 65534;
 // The child's exit codes, besides 0 and 1 for the test's outcome.
 constexpr int kCannotBecomeNobody = 2;
 constexpr int kNobodyCannotReadTheGame = 3;  ///< Where the game lies in a folder that only root may enter.
-
-/// Each file below the folder, by its path, with what it holds.
-StoredFiles FilesIn(const fs::path& folder) {
-  StoredFiles files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.emplace(entry.path(), test::Contents(entry.path()));
-  }
-  return files;
-}
 
 /// Everything below the folder, and the folder itself, may be read, and nothing written.
 void MakeReadOnly(const fs::path& folder) {

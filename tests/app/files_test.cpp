@@ -14,8 +14,10 @@
 #include "data/save/data_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
+#include "engine/storage/folders.h"
 #include "framework/nrbf/nrbf.h"
 #include "support/pilot_test.h"
+#include "support/stored_files.h"
 
 namespace app {
 namespace {
@@ -56,6 +58,33 @@ TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
       EXPECT_EQ(player.Game().Errors(), 0) << file;
     }
   }
+}
+
+TEST_F(Files, BelongToOneGameAtATimeUntilItIsKilled) {
+  const engine::TemporaryFolder home;
+  const pilot::Options options{.home = home.Path(), .scene = "Empty", .echoLog = false, .prepare = test::AddTestAssets};
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  if (first == 0) {
+    pilot::Pilot running(options);
+    running.Until("the data", data::DataManager::IsLoaded);
+    test::SaveEveryKindOfFile(1);
+    close(ready[1]);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char none = 0;
+  std::ignore = read(ready[0], &none, 1);
+  close(ready[0]);
+  const auto filesBefore = test::FilesIn(home.Path());
+
+  EXPECT_THROW(Launch(options), engine::HomeInUseError);
+  EXPECT_TRUE(test::FilesIn(home.Path()) == filesBefore) << "the second copy touched the files";
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  Launch(options).Until("the data", data::DataManager::IsLoaded);
+  EXPECT_EQ(App::UserData().Coins.Value(), 1);
 }
 
 TEST_F(Files, AreWholeWheneverTheGameIsKilled) {

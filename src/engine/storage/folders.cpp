@@ -1,11 +1,16 @@
 #include "engine/storage/folders.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -16,9 +21,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kLockFile[] = "instance.lock";
+
+/// Held for as long as a run has the home folder. The system lets go of it when the process ends, however it ends.
+class HomeLock {
+ public:
+  HomeLock() = default;
+  HomeLock(const HomeLock&) = delete;
+  HomeLock& operator=(const HomeLock&) = delete;
+  ~HomeLock() { Release(); }
+
+  /// Throws HomeInUseError if another process holds it. A home that cannot hold the file is not locked: nothing can
+  /// be written there anyway.
+  void Take(const fs::path& home) {
+    const fs::path file = home / kLockFile;
+    int handle = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (handle < 0) handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);  // Read-only, it can still be locked.
+    if (handle < 0) return LogWarning("Cannot lock {}: {}", file.string(), std::strerror(errno));
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+      const int reason = errno;
+      ::close(handle);
+      if (reason == EWOULDBLOCK) throw HomeInUseError(home);
+      return LogWarning("Cannot lock {}: {}", file.string(), std::strerror(reason));
+    }
+    _handle = handle;
+  }
+  void Release() {
+    if (_handle >= 0) ::close(std::exchange(_handle, -1));
+  }
+
+ private:
+  int _handle = -1;
+};
+
 struct Layout {
   fs::path home;
   fs::path data;
+  HomeLock lock;
 };
 
 const Layout& OpenedLayout() {
@@ -56,12 +95,18 @@ fs::path Folders::DefaultHome(std::string_view name) {
   return userHome.is_absolute() ? userHome / ".local" / "share" / name : fs::path();
 }
 
+HomeInUseError::HomeInUseError(const fs::path& home)
+    : std::runtime_error(fmt::format("another copy is running on the home folder {}", home.string())) {}
+
 void Folders::Open(const fs::path& home, std::string_view applicationId) {
   Layout& layout = Slot<Layout>();
-  layout.home = fs::absolute(home);
-  layout.data = layout.home / "apps" / "data" / applicationId / "files";
-
+  const fs::path absoluteHome = fs::absolute(home);
   std::error_code error;
+  fs::create_directories(absoluteHome, error);
+  layout.lock.Take(absoluteHome);
+
+  layout.home = absoluteHome;
+  layout.data = layout.home / "apps" / "data" / applicationId / "files";
   fs::create_directories(layout.data, error);
   if (error) LogError("Cannot create {}: {}", layout.data.string(), error.message());
 }
