@@ -109,7 +109,10 @@ TEST_F(Files, AreWholeWheneverTheGameIsKilled) {
     ASSERT_GE(data::DataManager::UserData()->totalComplete, 1000);
     ASSERT_EQ(App::ReplaysData().size(), 1u);
     ASSERT_EQ(App::CustomLevels().size(), 1u);
-    ASSERT_TRUE(data::ReplayFiles::LoadReplay("ride"));
+    const auto replay = data::ReplayFiles::LoadReplay("ride");
+    ASSERT_TRUE(replay);
+    ASSERT_EQ(replay->Curves.at(0).Keys.size(), test::KeysOfReplay(App::ReplaysData().at(0).second.Score))
+        << "the replay is not that of its ride record";
     ASSERT_TRUE(framework::nrbf::TryReadFile<data::Backup>(data::BackupManager::Path()));
   }
   EXPECT_GT(App::UserData().Coins.Value(), 1020) << "the kills came before anything was saved";

@@ -91,6 +91,34 @@ TEST_F(SavedFiles, AFailedSaveLeavesAReplayWithItsOwnRecord) {
   EXPECT_EQ(ReplayFiles::LoadReplayAdditionalData("ride").value().Score, 1);
 }
 
+TEST_F(SavedFiles, AReplayAndItsRecordAreReplacedTogetherThoughTheRenamesAreCutShort) {
+  ASSERT_TRUE(SaveRide("ride", 1));
+  const auto moveAside = [](const std::string& from, const std::string& to) {
+    std::filesystem::rename(DataFile(from), DataFile(to));
+  };
+  moveAside("ride.rpl", "earlier");
+  std::filesystem::create_directories(DataFile("ride.rpl/in the way"));
+  EXPECT_FALSE(SaveRide("ride", 2, 2)) << "the record is replaced, then the replay cannot be";
+  expectedExceptions = 1;
+  std::filesystem::remove_all(DataFile("ride.rpl"));
+  moveAside("earlier", "ride.rpl");  // Now the files are as a kill between the two renames leaves them.
+  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp"}) {
+    engine::ReplaceFile(DataFile(draft), test::BytesOf("cut short"));
+  }
+  engine::ReplaceFile(home.Path() / "Quillomar.bak.tmp", test::BytesOf("cut short"));
+  engine::ReplaceFile(home.Path() / "the player's.tmp", test::BytesOf("not the game's"));
+
+  Launch();
+  expectedExceptions = 0;
+  EXPECT_EQ(ReplayFiles::LoadReplay("ride")->Curves.at(0).Keys.size(), 2u);
+  EXPECT_EQ(ReplayFiles::LoadReplayAdditionalData("ride").value().Score, 2);
+  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp", "ride.rpl.tmp", "ride.rpl.commit"}) {
+    EXPECT_FALSE(std::filesystem::exists(DataFile(draft))) << draft;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "Quillomar.bak.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / "the player's.tmp"));
+}
+
 TEST_F(SavedFiles, ALevelIsValidWithoutOverlapsAndAReplayKeepsItWithoutItsThumbnail) {
   CustomLevel level("Hill");
   CustomLevel::PlacedItem items[] = {{{"Block"}, true}, {{"Ball"}, false}};

@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/slot.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -109,6 +110,12 @@ void Folders::Open(const fs::path& home, std::string_view applicationId) {
   layout.data = layout.home / "apps" / "data" / applicationId / "files";
   fs::create_directories(layout.data, error);
   if (error) LogError("Cannot create {}: {}", layout.data.string(), error.message());
+
+  // Only the data folder and those in it are the game's alone: the home may be any folder the player chose.
+  FinishWrites(layout.data);
+  for (fs::directory_iterator entry(layout.data, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->is_directory(error)) FinishWrites(entry->path());
+  }
 }
 
 bool Folders::IsOpen() { return !Slot<Layout>().home.empty(); }
