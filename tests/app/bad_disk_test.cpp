@@ -68,9 +68,14 @@ class BadDisk : public test::PilotTest {
   }
 
   /// Launches the game on the home, and asks it for a backup, a level and a replay, each of which it must refuse.
-  void ExpectPlayToGoOnAndSavesToBeRefused(const fs::path& home) {
+  /// Where the preferences cannot be written at all, the player hears it first, and only once.
+  void ExpectPlayToGoOnAndSavesToBeRefused(const fs::path& home, bool progressIsLost = true) {
     constexpr std::string_view kRefusal = "Not enough free memory";
+    constexpr std::string_view kProgressIsLost = "Your progress cannot be saved on this device";
     Launch({.home = home}).UntilScene("1_Menu");
+    game->Wait(1);
+    EXPECT_EQ(pilot::IsTextVisible(kProgressIsLost), progressIsLost);
+    if (progressIsLost) Answer(kProgressIsLost);
     const size_t levels = data::App::CustomLevels().size();
     const data::App::ReplayList rides = data::App::ReplaysData();
     Tap({"optionsButton", "backupButton", "Save"});
@@ -87,6 +92,8 @@ class BadDisk : public test::PilotTest {
     Answer(kRefusal);
     Tap({"exitButton", "okButton"});
     game->UntilScene("1_Menu");
+    game->Wait(1);
+    EXPECT_FALSE(pilot::IsTextVisible(kProgressIsLost)) << "the player is told once";
     EXPECT_EQ(data::App::CustomLevels().size(), levels);
 
     Tap({"playButton", "Simple Stairs"});
