@@ -177,14 +177,19 @@ TEST_F(SavedFiles, ALevelBeyondWhatTheGameCanTakeIsRefusedAsDamagedAndIsNeverWri
       test::Patched(nrbf::Encode(pictured), "\0\0\x20\0\x02\0"sv, "\x01\0\x20\0\x02\0\0"sv),
       test::Patched(nrbf::Encode(lastApart), "\0\xe4\x40\x46\0\xe4\x40\x46"sv, "\0\0\x80\x3f\0\0\0\x40"sv),
   };
+  engine::Bytes padded = nrbf::Encode(piled(0));
+  padded.resize(CustomLevel::kLargestFile + 1);  // Bytes after the end of the stream are no part of it.
   for (const engine::Bytes& file : refused) {
     engine::ReplaceFile(DataFile("CustomLevels/Pile.lvl"), file);
     EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::IsEmpty());
   }
+  engine::ReplaceFile(DataFile("CustomLevels/Pile.lvl"), padded);
+  EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::IsEmpty());
+  EXPECT_EQ(log->Count("Pile.lvl: File too large"), 1);
   EXPECT_EQ(log->Count("Pile.lvl: a list is longer than the game allows"), 2);
   EXPECT_EQ(log->Count("Pile.lvl: a text is longer than the game allows"), 1);
   EXPECT_EQ(log->Count("Pile.lvl: too many items of a level lie on each other"), 1);
-  EXPECT_EQ(log->Count("Pile.lvl"), 4);
+  EXPECT_EQ(log->Count("Pile.lvl"), 5);
 
   ASSERT_TRUE(CustomLevelsManager::SaveLevel(lastApart));
   EXPECT_THAT(CustomLevelsManager::LoadLevels(), ElementsAre(testing::Pointee(lastApart)));

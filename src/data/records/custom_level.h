@@ -15,6 +15,8 @@ struct CustomLevel {
   // What a file may bring. The editor and the physics stay smooth with it; the editor cannot make more.
   static constexpr std::size_t kMostItems = 2000;
   static constexpr std::size_t kLargestImage = std::size_t{2} << 20;  ///< Bytes: four incompressible thumbnails.
+  /// Bytes of a level's own file, which would be read whole before anything else could be refused.
+  static constexpr std::size_t kLargestFile = 4 * kLargestImage;
   /// Pairs of items that certainly overlap. Each pair is a contact that the physics and the editor's overlap marker
   /// handle in every step: a pile of 200 items on one spot reaches this.
   static constexpr std::size_t kMostOverlaps = 20'000;
