@@ -283,12 +283,15 @@ TEST_F(BackupFile, ThatIsMissingOrDamagedChangesNothing) {
                     "CustomVector4\x03"),
       nrbf::Encode(Backup{.Coins = 5, .GoalValue = NAN}),
       nrbf::Encode(Backup{.Coins = 5, .Statistics = {{StatisticsName(15), 1}}}),
+      test::Patched(
+          nrbf::Encode(Backup{.LevelsRecords = {{std::string(framework::StringExtend::kLongestKey, 'k'), 1}}}),
+          "\x40kkk", "\x41kkkk"),
   };
   for (const engine::Bytes& file : damaged) {
     engine::ReplaceFile(BackupManager::Path(), file);
     EXPECT_EQ(BackupManager::LoadBackup(), RestoreResult::Damaged);
   }
-  EXPECT_EQ(log->Count("Quillomar.bak"), 6);
+  EXPECT_EQ(log->Count("Quillomar.bak"), 7);
   EXPECT_EQ(App::UserData().Coins.Value(), 100);
   EXPECT_FALSE(framework::Loading::IsVisible());
 }

@@ -16,6 +16,8 @@ namespace framework::nrbf {
 
 enum class Kind { Primitive, String, Boxed, TypeReference, Record, Nullable, Array, List, Dictionary };
 
+inline constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
+
 /// What the codec knows of a C++ type. Working from these keeps the reader and the writer free of templates.
 struct Type {
   Kind kind;
@@ -37,7 +39,7 @@ struct Type {
   void (*reset)(void* container, std::size_t count) = nullptr;  ///< Leaves `count` default-made items.
 
   /// Characters of a string, items of an array or a list: a stream that holds more is refused before they are copied.
-  std::size_t longest = std::numeric_limits<std::size_t>::max();
+  std::size_t longest = kUnbounded;
   /// Of a record: throws FormatError where a well-formed record holds more than the game can take.
   void (*check)(const void* record) = nullptr;
 
@@ -60,6 +62,16 @@ constexpr Type DescribeBounded();
 template <class T, std::size_t kLongest>
 inline constexpr Type kBoundedTypeOf = DescribeBounded<T, kLongest>();
 
+/// Where nothing is bounded, the type itself: the writer tells classes apart by the address of their type.
+template <class T, std::size_t kLongest>
+constexpr const Type& TypeOf() {
+  if constexpr (kLongest == kUnbounded) {
+    return kTypeOf<T>;
+  } else {
+    return kBoundedTypeOf<T, kLongest>;
+  }
+}
+
 /// Receives a record's members, in stored order.
 class Members {
  public:
@@ -71,7 +83,7 @@ class Members {
   /// A member of which a stream may give no more than `kLongest` characters or items.
   template <std::size_t kLongest, class T>
   void Add(std::string_view name, T& member) {
-    Visit(name, kBoundedTypeOf<T, kLongest>, &member);
+    Visit(name, TypeOf<T, kLongest>(), &member);
   }
   /// A text or an optional one that names something, which no stream may make longer than a name can be typed.
   template <std::size_t kLongest = StringExtend::kLongestName, class T>
@@ -156,14 +168,12 @@ template <class T>
 constexpr Type DescribeEntry() {
   Type type{.kind = Kind::Record, .size = sizeof(T), .stored = {kPairClass, true}};
   // The game keys its dictionaries by names, some of them with a prefix.
-  if constexpr (std::is_same_v<typename T::first_type, std::string>) {
-    type.key = &kBoundedTypeOf<std::string, StringExtend::kLongestKey>;
-  } else {
-    type.key = &kTypeOf<typename T::first_type>;
-  }
+  constexpr std::size_t kLongestKey =
+      std::is_same_v<typename T::first_type, std::string> ? StringExtend::kLongestKey : kUnbounded;
+  type.key = &TypeOf<typename T::first_type, kLongestKey>();
   type.value = &kTypeOf<typename T::second_type>;
   type.listMembers = [](void* entry, Members& members) {
-    members.Add("key", As<T>(entry).first);
+    members.Add<kLongestKey>("key", As<T>(entry).first);
     members.Add("value", As<T>(entry).second);
   };
   return type;
