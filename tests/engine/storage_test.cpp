@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,24 @@ TEST_F(Storage, PreferencesKeepTheirValuesAndTypesAcrossLaunches) {
   Preferences::DeleteAll();
   Relaunch();
   EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(Storage, AStoredNumberBeyondAFloatsRangeReadsAsAbsent) {
+  Relaunch();
+  Preferences::SetFloat("kept", 2);
+  Preferences::Flush();
+  run.reset();
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(connection, "INSERT INTO preferences VALUES ('huge', 1e39), ('tiny', -1e308)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(connection);
+
+  Relaunch();
+  EXPECT_EQ(Preferences::GetFloat("kept"), 2);
+  EXPECT_EQ(Preferences::GetFloat("huge", 5), 5);
+  EXPECT_EQ(Preferences::GetFloat("tiny", 5), 5);
 }
 
 TEST_F(Storage, AFlushSurvivesAKill) {
