@@ -36,8 +36,9 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
 /// Waits until every file replaced so far is synced and in place, as before the end of a run.
 void SettleFiles();
 
-/// `ReplaceFile` in two steps, for files that belong together: draft them all, then commit them all, and a full disk
-/// cannot leave one of them new and another old. A draft that is not committed is removed. Throws FileError.
+/// `ReplaceFile` in two steps, for files that belong together: draft them all, then commit them together, and neither
+/// a full disk nor a kill can leave one of them new and another old. A draft that is not committed is removed.
+/// Throws FileError.
 class FileDraft {
  public:
   FileDraft(std::filesystem::path path, std::span<const std::uint8_t> content, Syncing syncing = Syncing::Wait);
@@ -47,12 +48,22 @@ class FileDraft {
 
   void Commit();
 
+  /// Drafts in one folder, that wait for the disk. First a journal that names them is written beside them, and from
+  /// then on they count as committed: if the renames that follow are cut short, `FinishWrites` makes them at the next
+  /// start.
+  static void CommitTogether(std::span<FileDraft* const> drafts);
+
  private:
   std::filesystem::path _path;
   std::filesystem::path _draft;
   Syncing _syncing;
-  bool _isCommitted = false;
 };
+
+/// What a killed run left in the folder: renames that a journal of `FileDraft::CommitTogether` still asks for are
+/// made, and every other draft is removed.
+void FinishWrites(const std::filesystem::path& folder);
+/// Removes the draft of one file, in a folder that is not the game's alone.
+void RemoveDraft(const std::filesystem::path& path);
 
 /// True if the file is gone afterwards; a failure is logged.
 bool RemoveFile(const std::filesystem::path& path);
