@@ -14,7 +14,7 @@ class Handles : public test::EditorTest, public testing::WithParamInterface<glm:
   static Rect AreaOf(std::string_view name) { return engine::RectTransform::Of(Widget(name)).ScreenArea(); }
   /// Each handle of the gizmo that is shown is on the screen, and under no panel or button.
   static void ExpectEveryHandleInReach() {
-    const Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
+    const Rect screen = engine::Screen::Area();
     std::vector<Rect> panels;
     for (const char* panel :
          {"levelEditorItemPanel", "showHideButton", "levelEditorOptionsButton", "levelEditorItemPropertiesPanel"}) {

@@ -58,7 +58,7 @@ class InSight : public test::RideTest, public testing::WithParamInterface<Shape>
   }
   static void ExpectInSightBeside(const Rect& panel, std::string_view what) {
     const Rect rider = Rider();
-    const Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
+    const Rect screen = engine::Screen::Area();
     EXPECT_TRUE(screen.Contains(rider.min) && screen.Contains(rider.max)) << what;
     EXPECT_FALSE(rider.Overlaps(panel)) << what;
   }

@@ -52,8 +52,8 @@ glm::vec2 CameraFollow::AsideToClear() const {
   }
   if (covers.empty()) return glm::vec2(0);
   const engine::Rect target = TargetOnScreen();
-  const engine::Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
-  const glm::vec2 clear = framework::NearestClearPlace(target.Center(), target.Size() / 2.f, screen, covers);
+  const glm::vec2 clear =
+      framework::NearestClearPlace(target.Center(), target.Size() / 2.f, engine::Screen::Area(), covers);
   return _camera->ScreenToWorld(target.Center()) - _camera->ScreenToWorld(clear);
 }
 
