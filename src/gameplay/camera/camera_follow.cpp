@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/utilities/clear_place.h"
 
 namespace gameplay {
@@ -46,10 +45,7 @@ void CameraFollow::Update() {
 }
 
 glm::vec2 CameraFollow::AsideToClear() const {
-  std::vector<engine::Rect> covers;
-  for (engine::Node* node : _keepClearOf) {
-    if (node && node->IsActive()) covers.push_back(engine::RectTransform::Of(*node).ScreenArea());
-  }
+  const std::vector<engine::Rect> covers = framework::ShownAreas(_keepClearOf);
   if (covers.empty()) return glm::vec2(0);
   const engine::Rect target = TargetOnScreen();
   const glm::vec2 clear =
