@@ -8,15 +8,6 @@
 
 namespace test {
 
-/// The device that a journey is made on.
-struct Device {
-  std::string language;
-  glm::ivec2 size;
-};
-inline void PrintTo(const Device& device, std::ostream* out) {
-  *out << device.language << "_" << device.size.x << "x" << device.size.y;
-}
-
 /// Each language on each shape of screen.
 inline std::vector<Device> EveryDevice() {
   std::vector<Device> devices;
