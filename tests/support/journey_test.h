@@ -8,15 +8,6 @@
 
 namespace test {
 
-/// Each language on each shape of screen.
-inline std::vector<Device> EveryDevice() {
-  std::vector<Device> devices;
-  for (const char* language : {"en", "ru"}) {
-    for (const glm::ivec2 size : kScreenShapes) devices.push_back({language, size});
-  }
-  return devices;
-}
-
 /// A player's way through the whole game, from the splash on, in each language and at several shapes of screen.
 class Journey : public PilotTest, public testing::WithParamInterface<Device> {
  protected:

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
@@ -29,6 +30,15 @@ struct Device {
 };
 inline void PrintTo(const Device& device, std::ostream* out) {
   *out << device.language << "_" << device.size.x << "x" << device.size.y;
+}
+
+/// Each language on each shape of screen.
+inline std::vector<Device> EveryDevice() {
+  std::vector<Device> devices;
+  for (const char* language : {"en", "ru"}) {
+    for (const glm::ivec2 size : kScreenShapes) devices.push_back({language, size});
+  }
+  return devices;
 }
 
 /// A test that plays the game on a temporary home, with tests/assets in reach. It fails if an exception was caught,
