@@ -31,7 +31,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # A cross compiler looks for ld.mold only in its own folders, so it is given one that holds it.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+  file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+  add_link_options(-fuse-ld=mold -B${PROJECT_BINARY_DIR}/linker)
 endif()
 
 find_program(CCACHE ccache)
