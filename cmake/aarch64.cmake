@@ -9,6 +9,6 @@ set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 # The host's pkg-config would add the x86-64 folders.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
 
-# The root, not /usr/aarch64-linux-gnu: there the loader is the cross compiler's own, which then loads the multiarch libc
-# of another build, and a program hangs when it starts its first thread.
+# The root, not /usr/aarch64-linux-gnu: there the loader is the cross compiler's own, which then loads the multiarch
+# libc of another build, and a program hangs when it starts its first thread.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
