@@ -10,7 +10,13 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Warnings stop the build only where the code is checked (./check, and so CI), on the compiler that the project is
+# checked with: a newer compiler warns of new things, and it must not keep a player from playing.
+option(VORTELLINE_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(VORTELLINE_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these falsely inside std::string and std::variant.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
