@@ -43,7 +43,7 @@ void Pilot::Launch() {
                                   .screenSize = _options.size,
                                   .seed = _options.seed,
                                   .simulatedStart = _launchTime,
-                                  .echoLog = _options.echoLog});
+                                  .echo = _options.echoLog ? engine::LogEcho::Everything : engine::LogEcho::Nothing});
   if (!_options.assets.empty()) engine::Resources::AddRoot(_options.assets);
   if (_options.prepare) _options.prepare();
   const std::string scene = _options.scene.empty() ? engine::Scenes::NameAt(0) : _options.scene;

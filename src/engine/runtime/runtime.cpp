@@ -33,7 +33,8 @@ void Broadcast(void (Component::*hook)(Parameters...), Arguments... arguments) {
 }  // namespace
 
 Runtime::Runtime(const RunOptions& options) {
-  Slot<LogStream>().SetEcho(options.echoLog);
+  Slot<LogStream>().SetEcho(options.echo);
+  if (!options.logFile.empty()) Slot<LogStream>().KeepIn(options.logFile);
   Application::SetIdentity(options.applicationId, options.language);
   Random().Seed(options.seed);
   if (options.simulatedStart) Slot<WallClock>().Simulate(*options.simulatedStart);

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 struct Layout {
   fs::path home;
   fs::path data;
+  bool isFirstLaunch = false;
 };
 
 const Layout& OpenedLayout() {
@@ -40,11 +41,14 @@ void Folders::Open(const fs::path& home, std::string_view applicationId) {
   layout.data = layout.home / "apps" / "data" / applicationId / "files";
 
   std::error_code error;
+  layout.isFirstLaunch = !fs::exists(layout.data, error);
   fs::create_directories(layout.data, error);
   if (error) LogError("Cannot create {}: {}", layout.data.string(), error.message());
 }
 
 bool Folders::IsOpen() { return !Slot<Layout>().home.empty(); }
+
+bool Folders::IsFirstLaunch() { return OpenedLayout().isFirstLaunch; }
 
 const fs::path& Folders::Home() { return OpenedLayout().home; }
 
