@@ -8,6 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
+# The shipped build keeps its assertions: no NDEBUG. Ours are checks that throw, so this leaves Box2D's and the
+# libraries' own, which stop the game where a fault has slipped past the engine's checks instead of letting it spread
+# through the world and into the files. They cost 2.4 % of the instructions of the heaviest ride (docs/testing.md).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 # Warnings stop the build only where the code is checked (./check, and so CI), on the compiler that the project is
