@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/ui/overlay.h"
+#include "framework/panels/ui_anim.h"
 #include "pilot/targets.h"
 #include "pilot/texts.h"
 
@@ -95,6 +96,16 @@ void Pilot::UntilScene(std::string_view name) {
 
 void Pilot::UntilText(std::string_view text) {
   Until(fmt::format("the text \"{}\"", text), [text] { return IsTextVisible(text); });
+}
+
+void Pilot::UntilPanelsRest() {
+  Until("the panels to come to rest", [] {
+    return std::ranges::none_of(engine::Scenes::FindComponents<framework::UIAnim>(),
+                                [](const framework::UIAnim* panel) {
+                                  return panel->Status() == framework::UIAnimStatus::IsShowing ||
+                                         panel->Status() == framework::UIAnimStatus::IsHiding;
+                                });
+  });
 }
 
 std::optional<glm::vec2> Pilot::Await(std::string_view target, double patience) {
