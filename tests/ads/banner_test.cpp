@@ -153,6 +153,16 @@ TEST_F(Toast, CountsRealTimeButStandsStillDuringAnAd) {
   EXPECT_FALSE(Shows("Hello"));
 }
 
+TEST_F(Toast, ANoticeThatReplacesAnotherLastsItsWholeTime) {
+  AdsToast::ShowNotice("First", 2);
+  game->Wait(1);
+  AdsToast::ShowNotice("Second", 2);
+  game->Wait(1.6);
+  EXPECT_TRUE(Shows("Second"));
+  game->Wait(0.8);
+  EXPECT_FALSE(Shows("Second"));
+}
+
 TEST_F(Toast, ANoticeThatComesDuringTheLastOnesFadeStays) {
   for (int frames = 0; frames < 10; ++frames) {
     AdsToast::ShowLoading("First", 9);

@@ -159,9 +159,11 @@ TEST_F(Fallback, TheDebugSwitchPassesOverMaxAndTheRouteIsReportedInFull) {
                 R"("placement":"endscreen","item":"result","id":"none","type":"inter"})");
 }
 
-TEST_F(Fallback, WithoutAnyNetworkNothingIsAvailable) {
+TEST_F(Fallback, WithoutAnyNetworkNothingIsAvailableAndOnlyTheVideoThatWasAskedForIsMissed) {
   Start({});
   Request(Inter);
+  game->Wait(0.5);
+  EXPECT_FALSE(Shows("Video not ready")) << "the player asked for no interstitial";
   Request(Reward);
   EXPECT_EQ(answers, (Texts{"ShowNotAvailable Inter", "ShowNotAvailable Reward"}));
   game->UntilText("Video not ready, please try again...!");

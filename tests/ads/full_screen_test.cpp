@@ -64,6 +64,15 @@ TEST_F(FullScreenAds, AVideoLeftEarlyHearsNothingOfLaterFailures) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(FullScreenAds, AFailedMaxLoadLogsEachNetworksErrorButNeverItsCredentials) {
+  Network(R"("fill": false)");
+  Start({MAX});
+  EXPECT_GT(log->Count("InterOnLoadFailed Error: No fill"), 0);
+  EXPECT_GT(log->Count("...error: No fill"), 0);
+  EXPECT_EQ(log->Count("credentials"), 0);
+  EXPECT_EQ(log->Count("placement_id"), 0);
+}
+
 TEST_F(FullScreenAds, ASecondTapDoesNotTakeTheFirstOnesReward) {
   Start();
   Request(Reward);
@@ -88,6 +97,16 @@ TEST_F(FullScreenAds, FailedLoadsLeaveTheGamesSpeedAloneAndAreRetriedThreeTimes)
     }
     EXPECT_EQ(Time::Scale(), scale);
   }
+}
+
+TEST_F(FullScreenAds, AdmobSaysThatItWillRetryOnlyWhileItWill) {
+  Network(R"("emptyUnits": ["admob/"])");
+  Start({ADMOB});
+  game->Wait(60);
+  // The first failure and three retries, of which only the last has none to follow.
+  EXPECT_EQ(log->Count("InterOnLoadFailed Error"), 4);
+  EXPECT_EQ(log->Count("InterOnLoadFailed Error: No fill re-trying"), 3);
+  EXPECT_EQ(log->Count("InterOnLoadFailed Error: No fill no more retries 3/3"), 1);
 }
 
 TEST_F(FullScreenAds, AnotherFormatsFailureDoesNotResumeTheGameUnderAnAd) {
@@ -250,16 +269,25 @@ TEST_F(FullScreenAds, AnAppOpenAdFollowsAReturnFromTheBackground) {
 }
 
 TEST_F(FullScreenAds, WithoutAnAppOpenAdTheOverlayGoesOrAnInterstitialStandsIn) {
-  for (const char* trouble : {R"("emptyUnits": ["admob/"])", R"("answers": false)"}) {
+  const struct {
+    const char* trouble;
+    double wait;  ///< Seconds until the overlay has gone.
+    const char* outcome;
+  } cases[] = {
+      {R"("emptyUnits": ["admob/"])", 0.5, "ad_appopen_loadnotavaiable"},  // A failed load ends the wait at once.
+      {R"("answers": false)", 9, "ad_appopen_loadtimeout"},
+  };
+  for (const auto& [trouble, wait, outcome] : cases) {
+    SCOPED_TRACE(trouble);
     Begin();
     Start();
     Network(trouble);
     game->Background();
     game->UntilText("Loading... please wait!");
-    game->Wait(9);
+    game->Wait(wait);
     EXPECT_EQ(game->State().Get("texts").Dump(), "[]");
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(CountSent("ad_appopen_loadtimeout"), 1);
+    EXPECT_EQ(CountSent(outcome), 1);
 
     Config().adUseOpenBackup = true;
     game->Background();

@@ -67,6 +67,17 @@ TEST_F(Splash, AConfirmedYearIsStoredAndLaterLaunchesAreBrisk) {
   EXPECT_EQ(CountSent("impression", "ads"), 1);
 }
 
+TEST_F(Splash, AYearTappedAtOnceStillBringsTheScreensAds) {
+  Open();
+  game->UntilText("When were you born?");
+  const double shown = Time::RealTime();
+  game->Tap("2009");
+  ASSERT_LT(Time::RealTime() - shown, 0.25);
+  game->UntilText("Medium rectangle");
+  game->UntilText("Interstitial");
+  EXPECT_EQ(CountSent("year_confirm_show"), 1);
+}
+
 TEST_F(Splash, BothEndsOfTheAgeRangeCanBeConfirmed) {
   for (const auto& [button, taps, year] : {std::tuple{"yearNextButton", 8, 2017}, {"yearPrevButton", 44, 1967}}) {
     Open();

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -87,6 +88,24 @@ TEST_F(Storage, PreferencesKeepTheirValuesAndTypesAcrossLaunches) {
   Preferences::DeleteAll();
   Relaunch();
   EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(Storage, AStoredNumberBeyondAFloatsRangeReadsAsAbsent) {
+  Relaunch();
+  Preferences::SetFloat("kept", 2);
+  Preferences::Flush();
+  run.reset();
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(connection, "INSERT INTO preferences VALUES ('huge', 1e39), ('tiny', -1e308)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(connection);
+
+  Relaunch();
+  EXPECT_EQ(Preferences::GetFloat("kept"), 2);
+  EXPECT_EQ(Preferences::GetFloat("huge", 5), 5);
+  EXPECT_EQ(Preferences::GetFloat("tiny", 5), 5);
 }
 
 TEST_F(Storage, AFlushSurvivesAKill) {

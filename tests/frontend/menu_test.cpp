@@ -259,15 +259,23 @@ TEST_F(Menu, CustomLevelsAreListedNewestFirstEvenWithoutAThumbnail) {
   EXPECT_EQ(App::CustomLevel()->Name, "Eleven");
 }
 
-TEST_F(Menu, AColourStopsAtTheEndOfItsPaletteAndIsSavedOnLeaving) {
-  Open(100, [] { App::UserData().GroundColor.SetAndSave(99); });
-  Tap({"customizationButton"});
-  EXPECT_FALSE(ButtonOf("groundField", "groundNext").IsInteractable());
-  Tap({"groundPrev"});
-  EXPECT_EQ(App::GroundColor(), App::GroundColors()[7]);
-  EXPECT_EQ(App::UserData().GroundColor.GetFromFile(), 99);
-  Tap({"backButton"});
-  EXPECT_EQ(App::UserData().GroundColor.GetFromFile(), 7);
+TEST_F(Menu, AColourStopsAtTheEndOfItsPaletteAndIsSavedOnLeavingTheScreenOrTheGame) {
+  const std::pair<const char*, std::function<void()>> waysOut[] = {
+      {"back", [this] { Tap({"backButton"}); }},
+      {"background", [this] { game->Background(); }},
+      {"close", [this] { game->Quit(); }},
+  };
+  for (const auto& [way, leave] : waysOut) {
+    SCOPED_TRACE(way);
+    Open(100, [] { App::UserData().GroundColor.SetAndSave(99); });
+    Tap({"customizationButton"});
+    EXPECT_FALSE(ButtonOf("groundField", "groundNext").IsInteractable());
+    Tap({"groundPrev"});
+    EXPECT_EQ(App::GroundColor(), App::GroundColors()[7]);
+    EXPECT_EQ(App::UserData().GroundColor.GetFromFile(), 99);
+    leave();
+    EXPECT_EQ(App::UserData().GroundColor.GetFromFile(), 7);
+  }
 }
 
 TEST_F(Menu, AListFieldLoopsAndShowsItsTextsAndRamp) {

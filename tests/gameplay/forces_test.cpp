@@ -52,7 +52,7 @@ TEST_F(Forces, AFanHurtsOnEachEntry) {
   EXPECT_EQ(hits, (std::vector{50, 50}));
 }
 
-TEST_F(Forces, ABoostKicksEachVehiclePartOnceWhereverItStands) {
+TEST_F(Forces, ABoostKicksAVehiclePartAsEachOfItsCollidersEntersWhereverItStands) {
   for (const Placement& placement : kPlacements) {
     Node& boost = Spawn(R"({"Collider": {"shape": "box 40 40", "trigger": true}, "SpeedBoost": {}})");
     Place(boost, placement);
@@ -62,7 +62,7 @@ TEST_F(Forces, ABoostKicksEachVehiclePartOnceWhereverItStands) {
     const Body& ball = AddBall(placement.position - 5.f);
     Steps(4);
     const glm::vec2 velocity = part.RequireComponent<Body>().Velocity();
-    EXPECT_NEAR(glm::distance(velocity, boost.ToWorld().Vector({3000, 0}) * kStep), 0, 0.01f) << placement.angle;
+    EXPECT_NEAR(glm::distance(velocity, boost.ToWorld().Vector({2 * 3000, 0}) * kStep), 0, 0.01f) << placement.angle;
     EXPECT_EQ(ball.Speed(), 0);
   }
 }

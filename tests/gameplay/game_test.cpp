@@ -1,9 +1,11 @@
 #include "data/records/custom_level.h"
 #include "data/save/data_manager.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/loading/loading.h"
+#include "gameplay/camera/camera_follow.h"
 #include "gameplay/end_screen/coin_offer.h"
 #include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/score_panel.h"
@@ -57,25 +59,22 @@ TEST_F(GameTest, ARideIsPlayedFromTheButtonToItsCoins) {
   EXPECT_TRUE(Ride().HasVehicle());
 }
 
-TEST_F(GameTest, ARideKeepsItsCoinsForAPlayerWhoClosesTheGameButNotForOneWhoLeavesWithoutAnswering) {
+TEST_F(GameTest, LeavingTheOfferUnansweredForfeitsTheRidesCoinsButNotTheGoalsReward) {
   const auto closeTheGame = [](pilot::Pilot& game) { game.Restart(); };
   const auto watchTheReplay = [](pilot::Pilot& game) {
     game.Tap("replayButton");
     game.UntilScene("3_Replay");
   };
-  const struct {
-    std::string_view way;
-    std::function<void(pilot::Pilot&)> leave;
-    bool keepsCoins;
-  } waysOut[] = {{"closing the game", closeTheGame, true}, {"watching the replay", watchTheReplay, false}};
-  for (const auto& [way, leave, keepsCoins] : waysOut) {
-    Enter(kCartRide, [] { Player().GoalIndex.SetAndSave(int(App::Goals().size())); });
+  using Leave = std::function<void(pilot::Pilot&)>;
+  for (const auto& [way, leave] :
+       {std::pair<const char*, Leave>{"closing the game", closeTheGame}, {"watching the replay", watchTheReplay}}) {
+    SCOPED_TRACE(way);
+    Enter(kCartRide);
+    Ride().CompleteGoal();
     RideToTheEnd();
     game->UntilText("COIN EARNED");
-    const int before = Player().Coins.Value();
-    const int coins = before + CoinOffer::RewardFor(Ride().ScorePanel().Score());
     leave(*game);
-    EXPECT_EQ(Player().Coins.Value(), keepsCoins ? coins : before) << way;
+    EXPECT_EQ(Player().Coins.Value(), 100 + App::Goals().at(0).Reward);
   }
 }
 
@@ -102,6 +101,26 @@ TEST_F(GameTest, LeavingTheButtonDropsTheCharge) {
   game->MoveTo(game->Reach("START"));
   game->MoveTo({10, 300});
   EXPECT_EQ(data::DataManager::UserData()->TotalPlay(), plays) << "a mouse that only passes over is no attempt";
+}
+
+TEST_F(GameTest, TheGaugeGoesFromRedToYellowAndSwellsWithinItsTrough) {
+  Enter(kCartRide);
+  PowerBar& bar = *Ride().Hud().powerBar;
+  const auto& image = bar.RequireComponent<engine::Image>();
+  for (const auto& [value, color, scale] : {std::tuple{-0.2f, engine::Color{0.75f, 0.25f, 0.25f}, 1.f},
+                                            {1.5f, engine::Color{0.75f, 0.75f, 0.25f}, 1.04f}}) {
+    bar.SetValue(value);
+    EXPECT_EQ(image.GetColor(), color) << value;
+    EXPECT_EQ(bar.GetNode().LocalScale(), glm::vec2(scale)) << value;
+  }
+}
+
+TEST_F(GameTest, OverAStillFigureTheCameraZoomsOutByATenthPerUnitOfDepth) {
+  Enter(kCartRide);
+  game->Wait(3);
+  CameraFollow& camera = Ride().Stage().Camera();
+  const float depth = camera.Target()->Position().z - camera.GetNode().Position().z;
+  EXPECT_NEAR(camera.OrthoSize(), 6.6f * (1 + 0.1f * depth), 0.02f);
 }
 
 TEST_F(GameTest, PosesWrapBothWaysAndAResetKeepsThem) {
@@ -167,6 +186,26 @@ TEST_F(GameTest, AGoalIsPaidOnceWhetherOrNotItsBannerIsSeen) {
     EXPECT_EQ(Player().Coins.Value(), 100 + App::Goals().at(0).Reward);
     EXPECT_EQ(Player().GoalIndex.Value(), 1);
   }
+}
+
+TEST_F(GameTest, AMetGoalsBannerBearsATickInTheRewardsColourAndTheNextGoalAFlag) {
+  Enter(kCartRide);
+  Ride().CompleteGoal();
+  RideToTheEnd();
+  const data::Goal& met = App::Goals().at(0);
+  game->UntilText(met.Description);
+  engine::Node& banner = *engine::Scenes::FindNode("resultGoal")->FindBelow("banner");
+  const auto colorOf = [&banner](std::string_view name) {
+    return banner.FindBelow(name)->RequireComponent<engine::Label>().GetColor();
+  };
+  EXPECT_TRUE(banner.FindBelow("tick")->IsActiveSelf());
+  EXPECT_FALSE(banner.FindBelow("flag")->IsActiveSelf());
+  EXPECT_EQ(colorOf("mission"), colorOf("reward"));
+
+  game->UntilText(App::Goals().at(1).Description);
+  EXPECT_FALSE(banner.FindBelow("tick")->IsActiveSelf());
+  EXPECT_TRUE(banner.FindBelow("flag")->IsActiveSelf());
+  EXPECT_NE(colorOf("mission"), colorOf("reward"));
 }
 
 TEST_F(GameTest, TheLastGoalSaysThatAllAreCompleted) {

@@ -73,6 +73,18 @@ TEST_F(Hazards, ABombCountsOnceHoweverOftenItIsSetOff) {
   EXPECT_FALSE(timed);
 }
 
+TEST_F(Hazards, AnExplosiveArrowFliesOnOnceArmedUntilItsHeadGoesOff) {
+  const Ref<Arrow> arrow = &Spawn(R"({"layer": "Arrow", "Collider": {"shape": "box 2 0.1"}, "Arrow": {}, "Bomb": {}})")
+                                .RequireComponent<Arrow>();
+  arrow->GetNode().SetPosition({0, 50});
+  arrow->Shoot();
+  arrow->RequireComponent<Bomb>().DoBlow(0.5f);  // As a neighbour's blast arms it.
+  Steps(10);
+  EXPECT_LT(arrow->GetNode().Position().x, -20);
+  Steps(30);
+  EXPECT_FALSE(arrow) << "the blast takes the arrow with it";
+}
+
 TEST_F(Hazards, AReplayShowsTheBlastAgainAfterARewindAndSetsNothingOffItself) {
   constexpr std::string_view kStage = R"({"ClipPlayer": {}, "ReplayManager": {"useRecording": true}, "children": [
     {"name": "tnt", "include": "Parts/Hazards/TNT"}, {"name": "ball", "position": [50, 0], "include": "Parts/Hazards/Ball"}]})";

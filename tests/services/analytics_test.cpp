@@ -54,6 +54,18 @@ TEST_F(Analytics, ReportsAreDroppedUntilItHasStarted) {
   EXPECT_EQ(sent->Parameters("scene_main"), R"({"from":"end_screen"})");
 }
 
+TEST_F(Analytics, UserPropertiesSetBeforeItHasStartedAreSentOnceItHas) {
+  data::DataManager::UserData()->SetIsVIP(true);
+  data::DataManager::UserData()->SetIsVIP(false);
+  Await(FirebaseRemote::Init());
+  // Those of the first load, and the latest value of each.
+  const std::vector<std::string> properties = sent->Names("userProperty");
+  for (const char* written : {"session", "is_new", "version_install", "version_current", "is_vip"}) {
+    EXPECT_EQ(std::ranges::count(properties, written), 1) << written;
+  }
+  EXPECT_EQ(sent->Parameters("is_vip"), R"({"value":"False"})");
+}
+
 TEST_F(Analytics, DebugModeSilencesOnlyTheFreeFormEvents) {
   StartServices();
   framework::DebugMode::SetIsOn(true);

@@ -35,14 +35,18 @@ TEST_F(RemoteConfig, FetchedValuesReachTheTunablesAndTheSaveFile) {
 }
 
 TEST_F(RemoteConfig, AValueOfTheWrongTypeCostsOnlyItself) {
-  Sandbox(R"({"remoteConfig": {"bundleVersion": "new", "timePlayToShowAd": "nan", "adInterOpenUnitId": "unit"}})");
+  // Numbers beyond a float's range would become infinity, and an endless wait for an ad.
+  Sandbox(R"({"remoteConfig": {"bundleVersion": "new", "timePlayToShowAd": "nan", "timeToWaitOpenAd": "1e39",
+                               "timePlayToShowOpenAd": 1e308, "adInterOpenUnitId": "unit"}})");
   const data::GameConfig before = *DataManager::GameConfig();
   StartServices();
   Await(FirebaseRemote::Get());
 
-  expectedExceptions = 2;
+  expectedExceptions = 4;
   EXPECT_EQ(DataManager::GameConfig()->bundleVersion, before.bundleVersion);
   EXPECT_EQ(DataManager::GameConfig()->timePlayToShowAd, before.timePlayToShowAd);
+  EXPECT_EQ(DataManager::GameConfig()->timeToWaitOpenAd, before.timeToWaitOpenAd);
+  EXPECT_EQ(DataManager::GameConfig()->timePlayToShowOpenAd, before.timePlayToShowOpenAd);
   EXPECT_EQ(DataManager::GameConfig()->adInterOpenUnitId, "unit");
   EXPECT_EQ(FirebaseManager::RemoteGetValueInt("unknown", 7), 7);
 }

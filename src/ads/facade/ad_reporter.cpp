@@ -49,8 +49,11 @@ void React(const AdIdentity& ad, AdEvent event) {
     case AdEvent::Show:
     case AdEvent::ShowFailed:
     case AdEvent::ShowNoInternet:
-    case AdEvent::ShowNotAvailable:
       if (IsAmong(ad.type, {Inter, Reward, InterReward})) AdNotices::ShowNotice(event);
+      break;
+    case AdEvent::ShowNotAvailable:
+      // Only a video is asked for by the player; a missing interstitial is no news to one who picked a level.
+      if (IsAmong(ad.type, {Reward, InterReward})) AdNotices::ShowNotice(event);
       break;
     case AdEvent::ShowSuccess:
       CountSuccess(ad);

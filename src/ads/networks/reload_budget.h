@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
+#include <string>
 
 #include "ads/ad_pause.h"
 
@@ -10,6 +13,11 @@ namespace ads {
 struct ReloadBudget {
   /// Seconds.
   int NextDelay() const { return (count + 1) * step; }
+  /// What the log says of the next retry, or that none will follow.
+  std::string Remark() const {
+    return count < max ? fmt::format("re-trying in {} seconds {}/{}", NextDelay(), count, max)
+                       : fmt::format("no more retries {}/{}", count, max);
+  }
   /// Does nothing once the retries are used up.
   void Retry(const engine::Object* owner, std::function<void()> load) {
     if (count >= max) return;

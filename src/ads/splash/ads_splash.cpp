@@ -108,10 +108,11 @@ void AdsSplash::FixTimeOut() {
 
 engine::Routine AdsSplash::AskForBirthYear() {
   ShowBirthYear(true);
-  co_await RealSeconds(kBreath);
+  // The screen's ads come with it, before any wait: a year tapped at once stops every routine of the splash.
   StartRoutine(_ads.IELoadInterstitial(_timeOutLoadAd, _progress));
   _ads.ShowMrec();
   FirebaseManager::LogEvent("year_confirm_show");
+  co_await RealSeconds(kBreath);
   co_await IEAutoCloseAndLoadGame(_autoCloseTime);
 }
 

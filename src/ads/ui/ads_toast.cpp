@@ -42,7 +42,10 @@ void AdsToast::Present(std::string message, float seconds, bool isLoading) {
 
 void AdsToast::Show(std::string message, float seconds) {
   if (message.empty()) return;
-  engine::RunOnMainThread(engine::WhileAlive(this, [=, this] { StartRoutine(Appear(message, seconds)); }));
+  engine::RunOnMainThread(engine::WhileAlive(this, [=, this] {
+    StopAllRoutines();  // The notice that was up counts down no more.
+    StartRoutine(Appear(message, seconds));
+  }));
 }
 
 engine::Routine AdsToast::Appear(std::string message, float seconds) {

@@ -69,7 +69,7 @@ struct Repeat {
 
   void AddCopies(Value node, Value::Array& siblings) const {
     const std::string name = node.Get("name").AsString();
-    const float angle = node.Get("angle").IsNull() ? 0 : float(node.Get("angle").AsNumber());
+    const float angle = node.Get("angle").IsNull() ? 0 : node.Get("angle").AsFloat();
     glm::vec3 first(0);
     if (!node.Get("position").IsNull()) ReadField(node.Get("position"), first, nullptr);
     for (int index = 0; index < count * rows; ++index) {

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <numbers>
+#include <optional>
 
 namespace engine {
 
@@ -28,6 +29,12 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 int RoundToInt(double value);
 /// Towards zero. Saturates; NaN gives 0.
 int TruncateToInt(double value);
+/// The one way a number from outside (a file, the preferences, a service) becomes a float: none if it is not finite
+/// or lies beyond a float's range, where it would become infinity.
+inline std::optional<float> NarrowToFloat(double value) {
+  const auto narrowed = float(value);
+  return std::isfinite(narrowed) ? std::optional(narrowed) : std::nullopt;
+}
 
 /// The shortest signed turn from one angle to another, in degrees.
 inline float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.f); }

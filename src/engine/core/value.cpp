@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/math.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,11 @@ const T& Value::Expect(const char* kind) const {
 bool Value::AsBool() const { return Expect<bool>("true or false"); }
 int64_t Value::AsInteger() const { return Expect<int64_t>("a whole number"); }
 double Value::AsNumber() const { return IsInteger() ? double(AsInteger()) : Expect<double>("a number"); }
+float Value::AsFloat() const {
+  const std::optional<float> number = NarrowToFloat(AsNumber());
+  if (!number) throw std::runtime_error(fmt::format("expected a number that fits a float, found {:.60}", Dump()));
+  return *number;
+}
 const std::string& Value::AsString() const { return Expect<std::string>("a text"); }
 const Value::Array& Value::AsArray() const { return Expect<Array>("a list"); }
 Value::Array& Value::AsArray() { return const_cast<Array&>(std::as_const(*this).AsArray()); }

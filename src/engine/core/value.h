@@ -52,6 +52,8 @@ class Value {
   bool AsBool() const;
   int64_t AsInteger() const;
   double AsNumber() const;
+  /// A number that a float can hold; one beyond its range throws rather than becoming infinity.
+  float AsFloat() const;
   const std::string& AsString() const;
   const Array& AsArray() const;
   Array& AsArray();

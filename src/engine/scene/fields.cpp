@@ -20,7 +20,7 @@ std::array<float, N> ReadNumbers(const Value& data, size_t least, std::array<flo
 
 Argument ToArgument(const Value& value) {
   if (value.IsBool()) return value.AsBool();
-  if (value.IsNumber()) return float(value.AsNumber());
+  if (value.IsNumber()) return value.AsFloat();
   return value.AsString();
 }
 
@@ -64,10 +64,7 @@ void ReadField(const Value& data, int& field, Node*) {
   field = int(data.AsInteger());
 }
 
-void ReadField(const Value& data, float& field, Node*) {
-  field = float(data.AsNumber());
-  if (!std::isfinite(field)) ThrowUnexpected("a smaller number", data);
-}
+void ReadField(const Value& data, float& field, Node*) { field = data.AsFloat(); }
 
 void ReadField(const Value& data, std::string& field, Node*) { field = data.AsString(); }
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/core/math.h"
+
 namespace engine {
 namespace {
 
@@ -50,7 +52,10 @@ class Statement {
       case SQLITE_INTEGER:
         return sqlite3_column_int(_statement, column);
       case SQLITE_FLOAT:
-        return static_cast<float>(sqlite3_column_double(_statement, column));
+        // A number beyond a float's range is read as no value, so that the default holds.
+        if (const std::optional<float> number = NarrowToFloat(sqlite3_column_double(_statement, column)))
+          return *number;
+        return std::nullopt;
       case SQLITE_TEXT:
         return Text(column);
       default:

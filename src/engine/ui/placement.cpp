@@ -31,8 +31,8 @@ Anchor NamedAnchor(const Value& data) {
 void ReadPairs(const Value& data, glm::vec2& first, glm::vec2& second) {
   if (data.IsArray() && data.AsArray().size() == 4) {
     const Value::Array& numbers = data.AsArray();
-    first = {numbers[0].AsNumber(), numbers[1].AsNumber()};
-    second = {numbers[2].AsNumber(), numbers[3].AsNumber()};
+    first = {numbers[0].AsFloat(), numbers[1].AsFloat()};
+    second = {numbers[2].AsFloat(), numbers[3].AsFloat()};
   } else {
     ReadField(data, first, nullptr);
     second = first;

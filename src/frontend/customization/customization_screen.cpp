@@ -59,10 +59,14 @@ void CustomizationScreen::ShowScreen(Action onShowStart) {
 }
 
 void CustomizationScreen::HideScreen(Action onHideEnd) {
+  SaveChoices();
+  Hide(std::move(onHideEnd));
+}
+
+void CustomizationScreen::SaveChoices() {
   App::UserData().BackGroundColor.Save();
   App::UserData().GroundColor.Save();
   App::UserData().ParallaxElement.Save();
-  Hide(std::move(onHideEnd));
 }
 
 void CustomizationScreen::OnBackGroundChanged(int value) {

@@ -69,13 +69,13 @@ void PoseRecipe::ApplyTo(Node& mannequin) const {
   Node& pelvis = parts.front()->GetNode();  // The part that all the others hang from.
   pelvis.SetPosition(_hip);
   pelvis.SetAngle(_lean);
-  for (const auto& [name, angle] : _joints.AsObject()) Named(mannequin, name).SetLocalAngle(float(angle.AsNumber()));
+  for (const auto& [name, angle] : _joints.AsObject()) Named(mannequin, name).SetLocalAngle(angle.AsFloat());
   for (const auto& [name, point] : _reach.AsObject()) {
     glm::vec2 target(0);
     ReadField(point, target, nullptr);
     Reach(Named(mannequin, name), target);
   }
-  for (const auto& [name, angle] : _level.AsObject()) Named(mannequin, name).SetAngle(float(angle.AsNumber()));
+  for (const auto& [name, angle] : _level.AsObject()) Named(mannequin, name).SetAngle(angle.AsFloat());
   for (const DollPart* part : parts) CheckLimits(part->GetNode());
 
   Node& arrow = *mannequin.RequireComponent<Doll>().ArrowEnd;

@@ -14,13 +14,10 @@ class CoinOffer : public engine::Component {
   void Describe(engine::Fields& fields) override;
   void Awake() override;
 
-  /// The ride's coins are owed from its settlement on, whether or not the offer is ever seen.
+  /// The ride's coins, which are paid only if the player takes them, plain or multiplied.
   void Earn(int score);
   /// Its two buttons appear one after the other. `placement` names the video's request.
   void Open(std::string placement);
-  /// Pays what is still owed, with the coins flying from `from` if it is there: for the plain coins, or for a player
-  /// who goes without answering.
-  void PayPlainCoins(engine::Node* from);
   int RewardValue() const { return _rewardValue; }
   int ScaleValue() const { return _scaleValue; }
 
@@ -29,6 +26,8 @@ class CoinOffer : public engine::Component {
 
  private:
   void WatchVideo();
+  /// Pays what is still owed, with the coins flying from `from`.
+  void PayPlainCoins(engine::Node* from);
   void Close(bool tookPlainCoins);
 
   engine::Ref<engine::Button> _scaleCoinButton;

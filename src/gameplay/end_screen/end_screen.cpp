@@ -116,17 +116,12 @@ void EndScreen::CaculateStars() {
   const std::string text = _result.newGoal ? goal->Description : framework::Sl::GetValue("GoalsCompleted");
   const auto pay = [this] { PayGoalReward(&_goalPanel->RewardNode()); };
   const auto showNewGoal = [this] { _goalPanel->Show(_result.newGoal); };
-  _goalPanel->ShowAndHide(kGoalBannerDelay, kGoalBannerTime, goal, text, pay, showNewGoal);
+  _goalPanel->ShowCompleted(kGoalBannerDelay, kGoalBannerTime, goal, text, pay, showNewGoal);
   if (data::UserData* user = data::DataManager::UserData()) ++user->totalComplete;
 }
 
 void EndScreen::PayGoalReward(engine::Node* from) {
   if (_owedGoalReward > 0) data::SoftCurrencyManager::Add(std::exchange(_owedGoalReward, 0), from);
-}
-
-void EndScreen::PayWhatIsOwed() {
-  PayGoalReward(nullptr);
-  _coinOffer->PayPlainCoins(nullptr);
 }
 
 void EndScreen::OnCoinsTaken(bool tookPlainCoins) {

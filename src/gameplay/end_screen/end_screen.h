@@ -15,8 +15,8 @@ class EndScreen : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;
-  // A player who goes without answering keeps what the ride earned.
-  void OnApplicationQuit() override { PayWhatIsOwed(); }
+  // A player who goes without taking the offer keeps a completed goal's reward, but not the ride's coins.
+  void OnApplicationQuit() override { PayGoalReward(nullptr); }
   void OnDestroy() override;
 
   /// It appears after `delay` seconds of real time.
@@ -27,7 +27,6 @@ class EndScreen : public engine::Component {
   void RequestAds();
   void CaculateStars();
   void PayGoalReward(engine::Node* from);
-  void PayWhatIsOwed();
   void OnCoinsTaken(bool tookPlainCoins);
   void Leave(const std::string& action, const std::string& state, std::string scene);
 

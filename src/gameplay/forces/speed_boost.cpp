@@ -10,9 +10,9 @@ constexpr float kForcePerMass = 2000;
 }  // namespace
 
 void SpeedBoost::OnTriggerEnter(engine::Collider& other) {
+  // Each collider that enters kicks its part, so a part of several colliders is kicked as often.
   const VehiclePart* part = other.Find<VehiclePart>();
-  // A part of several colliders is kicked once: when its first one enters.
-  if (!part || part->IsBroken() || part->GetNode().GetComponentInChildren<engine::Collider>() != &other) return;
+  if (!part || part->IsBroken()) return;
   engine::Body& body = part->GetBody();
   body.AddForce(GetNode().ToWorld().Vector({_force + kForcePerMass * body.Mass(), 0}));
 }

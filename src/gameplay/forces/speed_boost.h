@@ -4,7 +4,8 @@
 
 namespace gameplay {
 
-/// A trigger zone that kicks each unbroken part of a vehicle along the zone's x axis. The kick scales with the node.
+/// A trigger zone that kicks an unbroken part of a vehicle along the zone's x axis as each of its colliders enters.
+/// The kick scales with the node.
 class SpeedBoost : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override { fields.Add("force", _force); }

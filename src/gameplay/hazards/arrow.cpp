@@ -65,7 +65,7 @@ void Arrow::Start() {
 
 void Arrow::Update() {
   const RideContext* ride = _isFlying ? RideContext::Current() : nullptr;
-  if (!ride || (_bomb && _bomb->IsBlowed())) return;
+  if (!ride || (_bomb && _bomb->HasGoneOff())) return;  // An armed head flies on until its blast.
   Advance(_speed * engine::Time::DeltaTime());
   if (_isFlying && _autoAim && ride->Target()) Home(ride->Target()->Position2());
   if (_isFlying && !GetComponent<Body>()) LookAhead();

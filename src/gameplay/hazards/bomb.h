@@ -29,6 +29,7 @@ class Bomb : public engine::Component {
 
   /// Armed, or gone off.
   bool IsBlowed() const { return _isBlowed; }
+  bool HasGoneOff() const { return _hasGoneOff; }
 
  private:
   void OnStartDismount();

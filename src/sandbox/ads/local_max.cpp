@@ -1,5 +1,7 @@
 #include "sandbox/ads/local_max.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/main_thread.h"
 #include "engine/core/names.h"
 #include "sandbox/ads/ad_server.h"
@@ -16,9 +18,14 @@ using ads::AdType;
 constexpr auto kNetwork = ads::AdMediation::MAX;
 constexpr char kBidder[] = "Sandbox";
 
-ads::MaxError LoadError(const std::string& reason) {
+/// As the SDK answers: the reason is the error of the one network asked, and its credentials name the unit.
+ads::MaxError LoadError(const std::string& unitId, const std::string& reason) {
   const int millis = int(Setting(kAdsSection, "latency").AsNumber() * 1000);
-  return {reason, ads::MaxWaterfall{"Default", "Control", millis, {{kBidder, millis, reason}}}};
+  const ads::MaxWaterfall::Response response{.network = kBidder,
+                                             .latencyMillis = millis,
+                                             .credentials = fmt::format(R"({{"placement_id": "{}"}})", unitId),
+                                             .error = reason};
+  return {reason, ads::MaxWaterfall{"Default", "Control", millis, {response}}};
 }
 
 }  // namespace
@@ -32,7 +39,7 @@ void LocalMax::Load(AdType format, const std::string& unitId) {
   if (!_loading.insert(unitId).second) return;
   RequestAd(kNetwork, format, unitId, [=, this](const std::string& error) {
     _loading.erase(unitId);
-    if (!error.empty()) return Events(format).loadFailed.Raise(LoadError(error));
+    if (!error.empty()) return Events(format).loadFailed.Raise(LoadError(unitId, error));
     _ready.insert(unitId);
     Events(format).loaded.Raise();
   });
@@ -61,7 +68,8 @@ void LocalMax::CreateView(AdType format, const std::string& unitId, ads::BannerP
   TestView& view = _views.try_emplace(unitId, kNetwork, format, unitId, position).first->second;
   ads::MaxEvents& events = Events(format);
   view.loaded.Subscribe(this, [&events] { events.loaded.Raise(); });
-  view.loadFailed.Subscribe(this, [&events](const std::string& error) { events.loadFailed.Raise(LoadError(error)); });
+  view.loadFailed.Subscribe(
+      this, [&events, unitId](const std::string& error) { events.loadFailed.Raise(LoadError(unitId, error)); });
   view.impression.Subscribe(this, [=, this] { Pay(format, unitId); });
   view.clicked.Subscribe(this, [&events] { events.clicked.Raise(); });
   view.Load();

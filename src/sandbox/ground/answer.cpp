@@ -15,7 +15,7 @@ engine::Routine CallAfter(float seconds, std::function<void()> answer) {
 
 void AnswerLater(std::string_view section, std::function<void()> answer) {
   if (!Setting(section, "answers").AsBool()) return;
-  engine::StartRoutine(nullptr, CallAfter(float(Setting(section, "latency").AsNumber()), std::move(answer)));
+  engine::StartRoutine(nullptr, CallAfter(Setting(section, "latency").AsFloat(), std::move(answer)));
 }
 
 bool IsSetToFail(std::string_view section) { return Setting(section, "fails").AsBool(); }

@@ -68,7 +68,11 @@ void FirebaseManager::LogEvent(std::string_view eventName, const EventParameters
 }
 
 void FirebaseManager::SetUser(std::string_view title, const engine::Value& property) {
-  if (!IsReady()) return;
+  if (!IsReady()) {
+    // A property is the player's state rather than a moment, so it is kept for the start.
+    if (!property.IsNull()) FirebaseState::Get().unsentUserProperties[title] = property;
+    return;
+  }
   if (property.IsNull()) return NoteDropped();
   try {
     const std::string text = TextForm(property);

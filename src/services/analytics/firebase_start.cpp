@@ -1,5 +1,7 @@
 #include "services/analytics/firebase_start.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "services/analytics/firebase_state.h"
 #include "services/sdk/analytics_sdk.h"
@@ -48,6 +50,11 @@ void StartAnalytics() {
     engine::Log("{}Analytics Initialized", kFirebaseTag);
   });
   status = hasStarted ? Initialized : UnkownError;
+  if (!hasStarted) return;
+  const engine::Value unsent = std::exchange(FirebaseState::Get().unsentUserProperties, {});
+  if (unsent.IsObject()) {
+    for (const auto& [title, property] : unsent.AsObject()) FirebaseManager::SetUser(title, property);
+  }
 }
 
 void StartRemoteConfig(engine::Value::Members defaults) {

@@ -15,6 +15,8 @@ struct FirebaseState {
   FirebaseStatus remote = FirebaseStatus::Initialing;
   FirebaseManager::SharedStatus messaging = std::make_shared<std::atomic<FirebaseStatus>>(FirebaseStatus::Initialing);
   engine::Value::Members remoteDefaults;
+  /// User properties set before analytics had started, by title: the latest value of each goes out once it has.
+  engine::Value unsentUserProperties;
   std::string token;
   std::optional<PushMessage> message;
 };

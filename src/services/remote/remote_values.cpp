@@ -1,8 +1,10 @@
 #include "services/remote/remote_values.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "framework/utilities/string_extend.h"
 #include "services/analytics/firebase_state.h"
 #include "services/sdk/remote_config_sdk.h"
@@ -28,7 +30,10 @@ std::string Read(const RemoteConfigSdk& remote, std::string_view key, bool& valu
 std::string Read(const RemoteConfigSdk& remote, std::string_view key, float& value) {
   const std::string text = remote.GetText(key);
   const double number = remote.GetNumber(key);
-  value = framework::StringExtend::ParseLeniently<float>(text).value_or(float(number));
+  std::optional<float> narrowed = framework::StringExtend::ParseLeniently<float>(text);
+  if (!narrowed) narrowed = engine::NarrowToFloat(number);
+  if (!narrowed) throw std::range_error(fmt::format("{} is beyond the range of a float", text));
+  value = *narrowed;
   return fmt::format("{} | {} | {}", text, value, number);
 }
 

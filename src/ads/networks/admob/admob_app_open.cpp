@@ -25,6 +25,7 @@ engine::Routine AdmobAppOpen::WaitUntilShow(AdRequest request, float timeOut) {
       _status.Set(AdEvent::LoadTimeOut);
       co_return AnswerOnce(_onResult, AdEvent::LoadTimeOut, _status.type);
     }
+    if (_status.Is(AdEvent::LoadNotAvaiable)) co_return;  // The failure has answered the request.
   }
   co_await IEShowAd(request);
 }
@@ -45,10 +46,11 @@ void AdmobAppOpen::DOLoadAd() {
                engine::WhileAlive(this, std::bind_front(&AdmobAppOpen::OnLoadAnswer, this)));
 }
 
-/// A failure leaves the status as it is, so the request runs on to its time-out.
+/// A failure ends the request that waits for it, and lets the next one load again.
 void AdmobAppOpen::OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::string& error) {
   if (!ad) {
     engine::LogError("{}AdRequest: {} with error: {} in 0.00", kTag, _status.unitId, error);
+    _status.Set(AdEvent::LoadNotAvaiable);
     return AnswerOnce(_onResult, AdEvent::LoadNotAvaiable, _status.type);
   }
   _openAd = std::move(ad);

@@ -78,9 +78,8 @@ void AdmobBanner::OnBannerAdLoaded() {
 }
 
 void AdmobBanner::OnBannerAdLoadFailed(const std::string& error) {
-  engine::LogError(
-      "ADMOB OnBannerAdLoadFailed Error: {} re-trying in {} seconds {}/{} bannerAdUnitIdIndex: {} bannerAdUnitId: {}",
-      error, _reloads.NextDelay(), _reloads.count, _reloads.max, _units.index, _unitId);
+  engine::LogError("ADMOB OnBannerAdLoadFailed Error: {} {} bannerAdUnitIdIndex: {} bannerAdUnitId: {}", error,
+                   _reloads.Remark(), _units.index, _unitId);
   _status.Set(AdEvent::LoadNotAvaiable);
   if (_reloads.count < _reloads.max) ++_units.index;
   _reloads.Retry(this, [this] { BannerLoad(); });

@@ -109,8 +109,8 @@ void AdmobFormat::OnRewardEarned(const AdReward& reward) {
 void AdmobFormat::LogLoadError(const std::string& error) const {
   const char* unitName = TraitsOf(_status).unitName;
   const std::string unit = _status.type == AdType::InterReward ? "" : fmt::format(" {}: {}", unitName, _unitId);
-  engine::LogError("ADMOB {}OnLoadFailed Error: {} re-trying in {} seconds {}/{} {}Index: {}{}", Name(), error,
-                   _reloads.NextDelay(), _reloads.count, _reloads.max, unitName, _units.index, unit);
+  engine::LogError("ADMOB {}OnLoadFailed Error: {} {} {}Index: {}{}", Name(), error, _reloads.Remark(), unitName,
+                   _units.index, unit);
 }
 
 void AdmobFormat::LogShowError(const std::string& error) const {

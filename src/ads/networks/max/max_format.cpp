@@ -49,9 +49,10 @@ void MaxFormat::LogWaterfall(const MaxError& error) const {
   if (!error.waterfall || (_status.type != AdType::Inter && !AdsManager::IsDebug())) return;
   engine::Log("MAX Waterfall Name: {} and Test Name: {}", error.waterfall->name, error.waterfall->testName);
   engine::Log("MAX Waterfall latency was: {} milliseconds", error.waterfall->latencyMillis);
+  // A network's credentials are what it is asked with, and so are never written to the log.
   for (const MaxWaterfall::Response& response : error.waterfall->responses) {
-    engine::Log("MAX Network -> {}\n...latency: {} milliseconds\n...credentials: {}\n...error: {}", response.network,
-                response.latencyMillis, response.credentials, response.error);
+    engine::Log("MAX Network -> {}\n...latency: {} milliseconds\n...error: {}", response.network,
+                response.latencyMillis, response.error);
   }
 }
 
