@@ -187,7 +187,7 @@ TEST_F(Shop, EveryTextFitsInBothLanguages) {
     expectFitAfter("starter_pack");
     expectFitAfter("confirmButton");
     PopupReview::Show();
-    game->Wait(0.5);
+    game->UntilPanelsRest();
     EXPECT_THAT(pilot::OverflowingTexts(), IsEmpty()) << language;
     expectFitAfter("notNowButton");
     EXPECT_EQ(log->Count("doesn't contain key"), 0);
