@@ -4,6 +4,7 @@
 #include "app/ads_wiring.h"
 #include "app/service_wiring.h"
 #include "app/version.h"
+#include "data/backup/backup_manager.h"
 #include "data/components.h"
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
@@ -12,6 +13,8 @@
 #include "editor/components.h"
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/components.h"
 #include "framework/debug/version_info.h"
 #include "framework/loading/loading.h"
@@ -52,6 +55,7 @@ void ConnectLoading() {
 }
 
 void ConnectData() {
+  if (engine::Folders::IsOpen()) engine::RemoveDraft(data::BackupManager::Path());
   data::App::OnPaintLevel().Subscribe(nullptr, gameplay::PaintLevel);
   data::DataManager::OnLoaded().Subscribe(
       nullptr, [] { framework::VersionInfo::SetBuildNumber(data::DataManager::BundleVersion()); });

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "data/backup/progress.h"
 
 namespace data {
 
@@ -21,6 +24,8 @@ class BackupManager {
 
   /// Overwrites what the backup holds, removes nothing, and restarts the game.
   [[nodiscard]] static RestoreResult LoadBackup();
+  /// What the last restore of the run could not write, once: the game has restarted since, and tells the player.
+  static std::vector<LeftOut> TakeLeftOut();
 };
 
 }  // namespace data
