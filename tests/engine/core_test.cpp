@@ -8,6 +8,7 @@
 #include "engine/assets/template_expansion.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/math.h"
 #include "engine/core/names.h"
@@ -15,6 +16,8 @@
 #include "engine/core/slot.h"
 #include "engine/core/text.h"
 #include "engine/core/value.h"
+#include "engine/storage/temporary_folder.h"
+#include "support/stored_files.h"
 
 namespace engine {
 namespace {
@@ -49,6 +52,23 @@ TEST(Slot, StartsAfreshWithEachRun) {
     EXPECT_EQ(Slot<int>()++, 0);
     EXPECT_EQ(Slot<int>(), 1);
   }
+}
+
+TEST(Log, KeepsAllInItsFileAndTheLastRunsBesideItAndShowsOnlyProblems) {
+  const TemporaryFolder folder;
+  const std::string file = (folder.Path() / "new folder" / "run.log").string();
+  for (const std::string run : {"first", "second"}) {
+    const SlotTable table;
+    Slot<LogStream>().SetEcho(LogEcho::Problems);
+    Slot<LogStream>().KeepIn(file);
+    testing::internal::CaptureStderr();
+    Log("{} run", run);
+    LogWarning("{} warning", run);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: " + run + " warning\n");
+  }
+  EXPECT_EQ(test::Contents(file), test::BytesOf("second run\nwarning: second warning\n"));
+  EXPECT_EQ(test::Contents(LogStream::PreviousFile(file)), test::BytesOf("first run\nwarning: first warning\n"));
+  EXPECT_EQ(LogStream::PreviousFile(file), (folder.Path() / "new folder" / "run.previous.log").string());
 }
 
 TEST(MainThread, RunsWorkFromOtherThreadsLaterAndSurvivesAFailure) {

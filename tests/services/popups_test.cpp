@@ -23,7 +23,7 @@ class Shop : public test::ServicesTest {
   void Open() {
     game->Wait(0.5);
     PopupIAP::Show();
-    game->Wait(0.5);
+    game->UntilPanelsRest();
   }
   void Tap(std::initializer_list<std::string_view> targets) {
     for (const std::string_view target : targets) game->Tap(target);
@@ -123,7 +123,7 @@ class Rating : public test::ServicesTest {
     game->Frames(2);
     data::DataManager::UserData()->totalComplete = completedGoals;
     PopupReview::CheckToShow();
-    game->Wait(0.5);
+    game->UntilPanelsRest();
     return std::ranges::count(pilot::VisibleTexts(), "Not now") > 0;
   }
   void Decline(std::string_view feedback) {
@@ -131,7 +131,7 @@ class Rating : public test::ServicesTest {
     game->Reach("Send");
     game->Type(feedback);
     game->Tap("Send");
-    game->Wait(0.5);
+    game->UntilPanelsRest();
   }
 };
 
@@ -188,7 +188,7 @@ TEST_F(Shop, EveryTextReadsInBothLanguagesOnEveryShapeOfScreen) {
     expectReadsAfter("starter_pack");
     expectReadsAfter("confirmButton");
     PopupReview::Show();
-    game->Wait(0.5);
+    game->UntilPanelsRest();
     ExpectEveryTextReads(language, device);
     expectReadsAfter("notNowButton");
     game->Type(language == "ru" ? "Пилы могли бы крутиться быстрее, а лестницы быть вдвое длиннее"

@@ -17,7 +17,7 @@ void AchievementData::SetProcess(float process) {
 
 std::optional<Reward> AchievementData::Claim() {
   if (!CanClaimp()) return {};
-  const Reward reward = GetReward();
+  Reward reward = GetReward();
   SetProcess(Process() - ProcessComplete());
   SetLevel(Level() + 1);
   return reward;

@@ -33,16 +33,16 @@ void Broadcast(void (Component::*hook)(Parameters...), Arguments... arguments) {
 }  // namespace
 
 Runtime::Runtime(const RunOptions& options) {
-  Slot<LogStream>().SetEcho(options.echoLog);
+  Slot<LogStream>().SetEcho(options.echo);
+  // The home comes first: a copy that finds it taken must leave the log of the one that has it alone.
+  if (!options.home.empty()) Folders::Open(options.home, options.applicationId);
+  if (!options.logFile.empty()) Slot<LogStream>().KeepIn(options.logFile);
   Application::SetIdentity(options.applicationId, options.language);
   Random().Seed(options.seed);
   if (options.simulatedStart) Slot<WallClock>().Simulate(*options.simulatedStart);
   Screen::SetSize(options.screenSize);
   Audio().Connect(AudioDevice::Open(options.audio));
-  if (!options.home.empty()) {
-    Folders::Open(options.home, options.applicationId);
-    Preferences::Open(Folders::Data() / "preferences.db");
-  }
+  if (!options.home.empty()) Preferences::Open(Folders::Data() / "preferences.db");
   RegisterComponents(Slot<ComponentTypes>());
   Drawing::Overlays().Subscribe(nullptr, [](Painter& painter) { Slot<Overlay>().Draw(painter); });
 }

@@ -7,6 +7,7 @@
 
 #include "engine/audio/device/audio_device.h"
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/slot.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ struct RunOptions {
   uint64_t seed = 0;
   std::optional<DateTime> simulatedStart;  ///< When set, the machine's clock is never read.
   AudioOutput audio = AudioOutput::None;
-  bool echoLog = true;
+  LogEcho echo = LogEcho::Everything;
+  std::string logFile;  ///< Empty: the log is kept in no file.
 };
 
 /// One run of an application, from launch to quit. There is one at a time, and nothing outlasts it but its files.

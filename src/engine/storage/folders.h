@@ -27,6 +27,9 @@ class Folders {
   /// False in a run that stores nothing, where asking for a folder throws.
   static bool IsOpen();
 
+  /// Whether this run made the data folder: nothing can have been stored yet.
+  static bool IsFirstLaunch();
+
   /// The root of everything that is written.
   static const std::filesystem::path& Home();
 
