@@ -170,4 +170,9 @@ bool App::IsNullOrDisabled(const engine::Component* component) {
   return !component || !component->GetNode().IsActive();
 }
 
+void App::StartService() {
+  engine::StartSlot<Hooks>();
+  engine::StartSlot<Registry>();
+}
+
 }  // namespace data

@@ -25,6 +25,7 @@ struct Replay;
 /// first use and lasts for the run. Where an accessor returns a reference, callers may assign to it.
 class App {
  public:
+  static void StartService();
   static constexpr int EDITOR_PRICE = 100'000;
   static constexpr int MANUAL_MODE_PRICE = 10'000;
 

@@ -32,18 +32,8 @@ void Broadcast(void (Component::*hook)(Parameters...), Arguments... arguments) {
 
 }  // namespace
 
-Runtime::Runtime(const RunOptions& options) {
-  Slot<LogStream>().SetEcho(options.echoLog);
-  Application::SetIdentity(options.applicationId, options.language);
-  Random().Seed(options.seed);
-  if (options.simulatedStart) Slot<WallClock>().Simulate(*options.simulatedStart);
-  Screen::SetSize(options.screenSize);
-  Audio().Connect(AudioDevice::Open(options.audio));
-  if (!options.home.empty()) {
-    Folders::Open(options.home, options.applicationId);
-    Preferences::Open(Folders::Data() / "preferences.db");
-  }
-  RegisterComponents(Slot<ComponentTypes>());
+Runtime::Runtime(const RunOptions& options, const Services& services) {
+  StartServices(services, options);
   Drawing::Overlays().Subscribe(nullptr, [](Painter& painter) { Slot<Overlay>().Draw(painter); });
 }
 

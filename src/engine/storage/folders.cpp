@@ -44,6 +44,11 @@ void Folders::Open(const fs::path& home, std::string_view applicationId) {
   if (error) LogError("Cannot create {}: {}", layout.data.string(), error.message());
 }
 
+void Folders::StartService(const fs::path& home, std::string_view applicationId) {
+  StartSlot<Layout>();
+  if (!home.empty()) Open(home, applicationId);
+}
+
 bool Folders::IsOpen() { return !Slot<Layout>().home.empty(); }
 
 const fs::path& Folders::Home() { return OpenedLayout().home; }

@@ -52,4 +52,6 @@ void VersionInfo::Awake() {
 
 void VersionInfo::Refresh() { SetText(fmt::format("VERSION {} [{}]", GetBuild().version, GetBuild().number)); }
 
+void VersionInfo::StartService() { engine::StartSlot<Build>(); }
+
 }  // namespace framework

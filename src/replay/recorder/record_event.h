@@ -27,5 +27,6 @@ bool IsReplayScene();
 /// What the recorder listens to while it records.
 using EventSent = engine::Event<engine::Node&, std::string_view, const EventParameter&>;
 EventSent& OnEventSent();
+void StartEventSending();
 
 }  // namespace replay
