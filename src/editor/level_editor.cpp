@@ -1,5 +1,7 @@
 #include "editor/level_editor.h"
 
+#include <optional>
+
 #include "data/registry/app.h"
 #include "editor/gizmo/selected_item_panel.h"
 #include "editor/panels/level_editor_item_panel.h"
@@ -7,11 +9,16 @@
 #include "editor/panels/level_editor_options_panel.h"
 #include "editor/saving/store_level.h"
 #include "editor/saving/thumbnail.h"
+#include "engine/animation/tween.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/grid_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/localisation/sl.h"
 #include "framework/panels/message_box.h"
+#include "framework/utilities/clear_place.h"
 #include "gameplay/audio/music_manager.h"
 
 namespace editor {
@@ -22,6 +29,8 @@ using data::CustomLevel;
 
 constexpr glm::vec3 kCloneOffset{1, 1, 0};
 constexpr float kGapToStart = 1;
+constexpr float kPanIntoViewTime = 0.3f;
+constexpr float kHandleRoom = 16;      ///< Pixels between a handle and the edge of the board.
 constexpr float kCoarseGridFrom = 30;  ///< The camera's size.
 constexpr float kFineCell = 1;
 constexpr float kCoarseCell = 3;
@@ -43,6 +52,7 @@ void LevelEditor::Describe(engine::Fields& fields) {
   fields.Add("levelEditorOptionsPanel", _levelEditorOptionsPanel);
   fields.Add("levelEditorOptionsButton", _levelEditorOptionsButton);
   fields.Add("grid", _grid);
+  fields.Add("keepClearOf", _keepClearOf);
 }
 
 void LevelEditor::Start() {
@@ -92,6 +102,36 @@ void LevelEditor::SelectLevelItem(LevelItem& item) {
   _levelEditorItemPropertiesPanel->SetItem(item);
   _levelEditorItemPropertiesPanel->GetNode().SetActive(!item.IsStickmanZone());
   _selectedItemPanel->Show(item);
+  StopAllRoutines();
+  StartRoutine(BringIntoView());
+}
+
+engine::Routine LevelEditor::BringIntoView() {
+  co_await engine::EndOfFrame();
+  if (!_levelItem) co_return;
+  // The frame and its handles; the gizmo's own node fills the screen.
+  engine::Node& gizmo = _selectedItemPanel->GetNode();
+  std::optional<engine::Rect> handles;
+  gizmo.Visit(
+      [&](engine::Node& node) {
+        auto* area = node.GetComponent<engine::RectTransform>();
+        if (!area || &node == &gizmo) return;
+        handles = handles ? handles->Including(area->ScreenArea()) : area->ScreenArea();
+      },
+      engine::Search::Active);
+  if (!handles) co_return;
+  std::vector<engine::Rect> covers;
+  for (engine::Node* node : _keepClearOf) {
+    if (node && node->IsActive()) covers.push_back(engine::RectTransform::Of(*node).ScreenArea());
+  }
+  const engine::Rect board = engine::Rect{glm::vec2(0), glm::vec2(engine::Screen::Size())}.Grown(-kHandleRoom);
+  const glm::vec2 clear =
+      framework::NearestClearPlace(handles->Center(), handles->Size() / 2.f + kHandleRoom, board, covers);
+  if (clear == handles->Center()) co_return;
+  const engine::Camera& camera = *engine::Camera::Main();
+  engine::Node& cameraNode = _cameraScrollAndZoom->GetNode();
+  const glm::vec2 pan = camera.ScreenToWorld(handles->Center()) - camera.ScreenToWorld(clear);
+  engine::TweenPosition(cameraNode, cameraNode.Position2() + pan, kPanIntoViewTime).Eased(engine::Ease::OutCubic);
 }
 
 void LevelEditor::UnselectLevelItem() {

@@ -46,6 +46,8 @@ class LevelEditor : public engine::Component {
   void LoadTemplates();
   void LoadLevel(const data::CustomLevel& level);
   void LiftOutOfFloor(LevelItem& item) const;
+  /// Pans, once the gizmo stands on the selected item, until every one of its handles is clear of the panels.
+  engine::Routine BringIntoView();
   void FillLevelItems(data::CustomLevel& level) const;
   void UpdateGrid() const;
 
@@ -64,6 +66,7 @@ class LevelEditor : public engine::Component {
   engine::Ref<LevelEditorOptionsPanel> _levelEditorOptionsPanel;
   engine::Ref<engine::Button> _levelEditorOptionsButton;
   engine::Ref<engine::GridRenderer> _grid;
+  std::vector<engine::Ref<engine::Node>> _keepClearOf;  ///< Widgets over the board, which a handle must not be under.
 
   std::map<std::string, engine::Template> _levelItemTemplates;
   std::vector<engine::Ref<LevelItem>> _levelItems;

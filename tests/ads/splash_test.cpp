@@ -134,8 +134,8 @@ TEST_F(Splash, WithAdsSwitchedOffNoNoticeTellsOfAMissingInterstitial) {
 
 TEST_F(Splash, SpeaksTheDevicesLanguage) {
   Launch({.language = "ru"});
-  game->UntilText("В каком году вы родились?");
-  game->UntilText("Выберите год рождения!");
+  game->UntilText("Твой год рождения?");
+  game->UntilText("Выбери год рождения!");
 }
 
 TEST_F(Splash, EmptyUnitListsAreNoError) {

@@ -4,6 +4,8 @@
 #include "data/coins/soft_currency_manager.h"
 #include "data/registry/app.h"
 #include "engine/core/time.h"
+#include "engine/ui/label.h"
+#include "framework/localisation/sl.h"
 #include "framework/panels/message_box.h"
 #include "framework/widgets/dynamic_text.h"
 #include "framework/widgets/particle_lock_at.h"
@@ -79,6 +81,29 @@ TEST_F(CoinsTest, AVideoPaysOnlyWhenItWasWatchedEvenIfItsButtonHasGone) {
   EXPECT_EQ(SoftCurrencyManager::Coins(), 100);
   request.answer(Result::ShowSuccess);
   EXPECT_EQ(SoftCurrencyManager::Coins(), 350);
+}
+
+TEST_F(CoinsTest, AVideoThatCannotBeShownIsExplainedInThePlayersLanguage) {
+  SoftCurrencyManager::VideoRequest request;
+  SoftCurrencyManager::OnVideoRequested().Clear();
+  SoftCurrencyManager::OnVideoRequested().Subscribe(nullptr, [&](const auto& made) { request = made; });
+  const struct {
+    const char* language;
+    Result result;
+    const char* text;
+  } cases[] = {
+      {"en", Result::ShowNoInternet, "Please connect internet to get reward!"},
+      {"en", Result::ShowNotAvailable, "Video reward not ready, please try again!"},
+      {"ru", Result::ShowNoInternet, "Подключись к интернету, чтобы получить награду!"},
+      {"ru", Result::ShowNotAvailable, "Видео с наградой ещё не готово, попробуй ещё раз!"},
+  };
+  for (const auto& [language, result, text] : cases) {
+    framework::Sl::ChangeLanguage(language);
+    SoftCurrencyManager::GetByAds(250, nullptr);
+    request.answer(result);
+    Frames(1);
+    EXPECT_EQ(framework::MessageBox::Instance()->GetNode().GetComponentInChildren<engine::Label>()->Text(), text);
+  }
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ TEST_F(LevelEditorTest, EveryItemHasAnIconCanBeScaledAndStaysWhereItIsPut) {
 
 TEST_F(LevelEditorTest, InANewLevelsFirstViewItemsLandOnTheFloorBesideTheStart) {
   Launch({.scene = "4_LevelEditor"}).Wait(0.1);
+  const glm::vec3 firstView = Camera().GetNode().Position();
   for (const engine::Template& each : engine::Template::LoadAll("LevelEditorItems")) {
     SCOPED_TRACE(each.Name());
+    Camera().GetNode().SetPosition(firstView);  // A tall item's gizmo may have moved it.
     Editor().AddLevelItem(each.Name());
     const engine::Node& node = Editor().SelectedItem()->GetNode();
     EXPECT_NEAR(node.Position().y, node.Scale().y / 2, test::kCloseEnough);

@@ -177,5 +177,15 @@ TEST_F(PointerTest, AnInputFieldCountsLettersAndLetsAHandlerRewriteThem) {
   EXPECT_FALSE(field.Placeholder()->Enabled());
 }
 
+TEST_F(PointerTest, AnInputFieldScrollsALongLineInsteadOfShrinkingIt) {
+  Show(R"({"RectTransform": {"size": [240, 60]}, "InputField": {"label": "typed"},
+           "children": [{"name": "typed", "Label": {"size": 40, "minSize": 10}}]})");
+  _input.Type("a line that runs far past the end of the field");
+  Play();
+  Label& typed = The<Label>();
+  EXPECT_EQ(typed.FontSize(), 40);
+  EXPECT_TRUE(typed.Fits());
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "framework/debug/debug_mode.h"
 #include "framework/debug/version_info.h"
 #include "framework/framework_test.h"
+#include "framework/localisation/sl.h"
 
 namespace framework {
 namespace {
@@ -17,6 +18,10 @@ TEST_F(DebugTest, TheTenthTapOnTheVersionSwitchesDebugModeOnAndTheEleventhOff) {
   Frames(1);
   VersionInfo::SetBuildNumber(34);
   EXPECT_EQ(TextOf("version"), "VERSION 1.2 [34]");
+  Sl::ChangeLanguage("ru");
+  VersionInfo::SetBuildNumber(35);
+  EXPECT_EQ(TextOf("version"), "ВЕРСИЯ 1.2 [35]");
+  Sl::ChangeLanguage("en");
 
   for (int tap = 1; tap <= 21; ++tap) {
     Tap("version");

@@ -112,10 +112,9 @@ TEST_P(Journey, ABackupBringsEverythingToAnEmptyHomeAsQuicklyAsALaunch) {
   game->UntilText("Горка");
 }
 
-INSTANTIATE_TEST_SUITE_P(, Journey,
-                         testing::Values(Device{"en", {1280, 720}}, Device{"ru", {1024, 768}},
-                                         Device{"ru", {1680, 720}}),
-                         testing::PrintToStringParamName());
+TEST_P(Journey, EveryScreenAroundAFirstRideReadsWell) { Follow("look_around"); }
+
+INSTANTIATE_TEST_SUITE_P(, Journey, testing::ValuesIn(EveryDevice()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace test

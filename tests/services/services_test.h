@@ -15,8 +15,8 @@ class ServicesTest : public PilotTest {
   ServicesTest() { Begin(); }
 
   /// A new installation.
-  void Begin(std::string language = "en") {
-    Launch({.language = std::move(language), .scene = "Popups", .prepare = [this] { sent.emplace(); }});
+  void Begin(std::string language = "en", glm::ivec2 size = {1280, 720}) {
+    Launch({.size = size, .language = std::move(language), .scene = "Popups", .prepare = [this] { sent.emplace(); }});
     game->Frames(2);
   }
   static void Sandbox(std::string_view json) { sandbox::OverrideSettings(engine::Value::Parse(json)); }

@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <regex>
+#include <set>
 
+#include "engine/assets/template.h"
+#include "engine/ui/label.h"
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
 #include "pilot/texts.h"
 #include "support/scene_test.h"
 
 namespace test {
+
+/// 4:3, 16:9, a phone of 19.5:9 and 21:9: every screen is laid out for each.
+inline constexpr glm::ivec2 kScreenShapes[] = {{1024, 768}, {1280, 720}, {1560, 720}, {1680, 720}};
 
 /// A test that plays the game on a temporary home, with tests/assets in reach. It fails if an exception was caught,
 /// unless it says how many it expects.
@@ -29,6 +36,34 @@ class PilotTest : public testing::Test {
       if (prepare) prepare();
     };
     return game.emplace(std::move(options));
+  }
+
+  /// Every text on the screen fits its label, is no smaller than the type scale allows, and is in `language`.
+  static void ExpectEveryTextReads(std::string_view language, const std::string& where) {
+    EXPECT_THAT(pilot::OverflowingTexts(), testing::IsEmpty()) << where;
+    EXPECT_THAT(pilot::TextsSmallerThan(SmallestTextSize()), testing::IsEmpty()) << where;
+    if (language == "ru") {
+      EXPECT_THAT(EnglishTexts(), testing::IsEmpty()) << where;
+    }
+  }
+  /// The least that the type scale lets a text shrink to.
+  static float SmallestTextSize() {
+    engine::Node& body = engine::Template::Load("UI/Body").Instantiate();
+    const float size = body.GetComponent<engine::Label>()->Style().minSize;
+    body.Destroy();
+    return size;
+  }
+  /// The visible texts with a word in Latin letters, other than the names that Russian writes so too.
+  static std::vector<std::string> EnglishTexts() {
+    static const std::set<std::string> kNames = {"TEST", "AD", "OK", "TNT", "AdMob", "Firebase"};
+    static const std::regex kWord("[A-Za-z]{2,}");
+    std::vector<std::string> texts;
+    for (const std::string& text : pilot::VisibleTexts()) {
+      const bool isEnglish = std::any_of(std::sregex_iterator(text.begin(), text.end(), kWord), std::sregex_iterator(),
+                                         [](const std::smatch& word) { return !kNames.contains(word.str()); });
+      if (isEnglish) texts.push_back(text);
+    }
+    return texts;
   }
 
   std::optional<CapturedLog> log;  ///< Of the current run.

@@ -1,5 +1,7 @@
 #include "pilot/texts.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/slot.h"
 #include "engine/core/text.h"
 #include "engine/ui/label.h"
@@ -7,6 +9,9 @@
 
 namespace pilot {
 namespace {
+
+/// Canvas units.
+constexpr float kSizeTolerance = 0.05f;
 
 std::vector<engine::Label*> VisibleLabels() {
   std::vector<engine::Label*> labels;
@@ -36,6 +41,16 @@ std::vector<std::string> OverflowingTexts() {
   std::vector<std::string> texts;
   for (engine::Label* label : VisibleLabels()) {
     if (!label->Fits()) texts.push_back(label->PlainText());
+  }
+  return texts;
+}
+
+std::vector<std::string> TextsSmallerThan(float size) {
+  std::vector<std::string> texts;
+  for (engine::Label* label : VisibleLabels()) {
+    // In the units of its rectangle, which are the canvas's: what the text rests at, whatever a tween scales it by.
+    const float shown = label->FontSize();
+    if (shown < size - kSizeTolerance) texts.push_back(fmt::format("{} ({:.1f})", label->PlainText(), shown));
   }
   return texts;
 }

@@ -12,6 +12,8 @@ std::vector<std::string> VisibleTexts();
 bool IsTextVisible(std::string_view part);
 /// The visible texts that stick out of their labels.
 std::vector<std::string> OverflowingTexts();
+/// The visible texts that had to shrink below `size` canvas units to fit, each with the size that it took.
+std::vector<std::string> TextsSmallerThan(float size);
 
 /// The form in which texts are compared: on one line and in lower case.
 std::string Comparable(std::string_view text);

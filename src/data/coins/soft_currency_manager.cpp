@@ -3,6 +3,7 @@
 #include "data/registry/app.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/singleton.h"
+#include "framework/localisation/sl.h"
 #include "framework/panels/message_box.h"
 #include "framework/widgets/dynamic_text.h"
 #include "framework/widgets/particle_lock_at.h"
@@ -53,9 +54,9 @@ void SoftCurrencyManager::RequestVideo(std::string placementName, std::string it
       case VideoResult::ShowSuccess:
         return onWatched();
       case VideoResult::ShowNoInternet:
-        return framework::MessageBox::Show("Please connect internet to get reward!");
+        return framework::MessageBox::Show(framework::Sl::GetValue("Please connect internet to get reward!"));
       case VideoResult::ShowNotAvailable:
-        return framework::MessageBox::Show("Video reward not ready, please try again!");
+        return framework::MessageBox::Show(framework::Sl::GetValue("Video reward not ready, please try again!"));
     }
   };
   OnVideoRequested().Raise({std::move(placementName), std::move(itemName), answer});

@@ -23,9 +23,12 @@ void InputField::Describe(Fields& fields) {
 }
 
 void InputField::Awake() {
+  // Typing runs on along one line at one size, and the line scrolls to keep its end in view.
   TextStyle style = _label->Style();
   style.richText = style.wrap = false;
+  style.minSize = 0;
   _label->SetStyle(style);
+  _label->KeepEndInView(true);
   ShowText();
 }
 

@@ -55,8 +55,13 @@ void Label::SetStyle(const TextStyle& style) {
 std::string Label::PlainText() const { return _style.richText ? StripTags(Shown()) : Shown(); }
 
 bool Label::Fits() {
-  _layout.Set(Shown(), _style, GetRect().Size());
-  return _layout.Fits();
+  Arrange(GetRect().Size());
+  return _layout.Fits() || (_keepsEndInView && _layout.LineCount() == 1);
+}
+
+float Label::FontSize() {
+  Arrange(GetRect().Size());
+  return _layout.FontSize();
 }
 
 std::optional<float> Label::PreferredWidth() {
@@ -73,12 +78,24 @@ std::optional<float> Label::PreferredHeight(float width) {
 }
 
 void Label::Draw(Painter& painter, const Rect& area, const Color& tint) {
-  _layout.Set(Shown(), _style, area.Size());
+  const glm::vec2 corner = area.min - glm::vec2(Arrange(area.Size()), 0);
   _paint.color = GetColor() * tint;
-  _layout.Draw(painter, area.min, _paint);
+  _layout.Draw(painter, corner, _paint);
   if (!_showsCaret) return;
-  const glm::vec2 pen = area.min + _layout.End();
+  const glm::vec2 pen = corner + _layout.End();
   FillRect(painter, {pen + kCaret.min * _layout.FontSize(), pen + kCaret.max * _layout.FontSize()}, _paint.color);
+}
+
+float Label::Arrange(glm::vec2 box) {
+  const float caret = _showsCaret || _keepsEndInView ? kCaret.max.x * _style.size : 0;
+  if (!_keepsEndInView || *PreferredWidth() + caret <= box.x) {
+    _layout.Set(Shown(), _style, box);
+    return 0;
+  }
+  TextStyle style = _style;
+  style.horizontal = HorizontalAlign::Right;
+  _layout.Set(Shown(), style, box);
+  return caret;
 }
 
 const std::string& Label::Shown() const {

@@ -20,8 +20,13 @@ class Label : public Graphic {
   void SetStyle(const TextStyle& style);
   /// False if the text sticks out of the rectangle, however far it may shrink.
   bool Fits();
+  /// The size that the letters are drawn at: the style's, or less where the text had to shrink.
+  float FontSize();
   /// Whether a caret stands behind the last letter.
   void ShowCaret(bool show) { _showsCaret = show; }
+  /// For a line that is being typed: where it is wider than the label, its start is cut off instead, so that its end
+  /// and the caret stay in view. Such a line fits however long it is.
+  void KeepEndInView(bool keep) { _keepsEndInView = keep; }
 
   /// The text or its style changed.
   Event<> onLayoutDirty;
@@ -40,6 +45,8 @@ class Label : public Graphic {
   };
 
   const std::string& Shown() const;
+  /// Lays the text out in `box` and gives how far it is moved left to keep its end in view.
+  float Arrange(glm::vec2 box);
   void Invalidate();
 
   std::string _text;
@@ -47,6 +54,7 @@ class Label : public Graphic {
   TextPaint _paint;
   bool _upperCase = false;
   bool _showsCaret = false;
+  bool _keepsEndInView = false;
   mutable Derived _derived;
   TextLayout _layout;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/debug/debug_mode.h"
+#include "framework/localisation/sl.h"
 
 namespace framework {
 namespace {
@@ -50,7 +51,9 @@ void VersionInfo::Awake() {
   GetBuild().changed.Subscribe(this, &VersionInfo::Refresh);
 }
 
-void VersionInfo::Refresh() { SetText(fmt::format("VERSION {} [{}]", GetBuild().version, GetBuild().number)); }
+void VersionInfo::Refresh() {
+  SetText(fmt::format("{} {} [{}]", Sl::GetValue("VERSION"), GetBuild().version, GetBuild().number));
+}
 
 void VersionInfo::StartService() { engine::StartSlot<Build>(); }
 

@@ -43,7 +43,7 @@ constexpr Row kRows[] = {
     {"CHARACTER", kSame, "ПЕРСОНАЖ"},
     {"START", kSame, "СТАРТ"},
     {"RESET", kSame, "СБРОС"},
-    {"EJECT", kSame, "ПРЫЖОК"},
+    {"EJECT", kSame, "КАТАПУЛЬТА"},
     {"DONE", kSame, "ГОТОВО"},
     {"SELECT PLACE", kSame, "ВЫБЕРИ МЕСТО"},
     {"GAS", kSame, "ГАЗ"},
@@ -186,7 +186,7 @@ constexpr Row kRows[] = {
     {"Sportcar", kSame, "Спорткар"},
     {"Truck", kSame, "Грузовик"},
     {"Rocket", kSame, "Ракета"},
-    {"Rocketcar", kSame, "Ракетомобиль"},
+    {"Rocketcar", kSame, "Реактивное авто"},
     {"Rocketbike", kSame, "Ракетоцикл"},
 
     // Props

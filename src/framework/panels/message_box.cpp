@@ -2,12 +2,15 @@
 
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/localisation/sl.h"
 #include "framework/panels/ui_anim_manager.h"
+#include "framework/utilities/clear_place.h"
 #include "framework/utilities/string_extend.h"
 
 namespace framework {
@@ -36,10 +39,12 @@ void MessageBox::Show(const std::string& text, MessageBoxConfig config) {
   box->_config = std::move(config);
   box->Fill(text);
   box->_anim->Show([box] { box->_config.OnShowStartAction(); }, [box] { box->_config.OnShowEndAction(); });
+  box->Place();
 }
 
 void MessageBox::Describe(engine::Fields& fields) {
   fields.Add("anim", _anim);
+  fields.Add("card", _card);
   fields.Add("text", _text);
   fields.Add("inputField", _inputField);
   fields.Add("okButton", _okButton);
@@ -64,6 +69,17 @@ void MessageBox::Fill(const std::string& text) {
   _inputField->SetText("");
   _inputField->Placeholder()->SetText(_config.DefaultInputText);
   _inputField->GetNode().SetActive(_config.InputField);
+}
+
+void MessageBox::Place() {
+  _card->SetAnchoredPosition(glm::vec2(0));
+  if (_config.KeepClearOf.empty()) return;
+  engine::RebuildLayout(GetNode());
+  const engine::Rect area = _card->ScreenArea();
+  const engine::Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
+  const glm::vec2 place = NearestClearPlace(area.Center(), area.Size() / 2.f, screen, _config.KeepClearOf);
+  engine::RectTransform& parent = engine::RectTransform::Of(*_card->GetNode().Parent());
+  _card->SetAnchoredPosition(parent.FromScreen(place) - parent.FromScreen(area.Center()));
 }
 
 void MessageBox::Answer(bool ok, MessageBoxConfig::ButtonAction action) {

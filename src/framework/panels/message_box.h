@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class InputField;
 class Label;
+class RectTransform;
 }  // namespace engine
 
 namespace framework {
@@ -34,9 +35,12 @@ class MessageBox : public engine::Component {
 
  private:
   void Fill(const std::string& text);
+  /// In the middle, or beside what the config keeps it clear of.
+  void Place();
   void Answer(bool ok, MessageBoxConfig::ButtonAction action);
 
   engine::Ref<UIAnim> _anim;
+  engine::Ref<engine::RectTransform> _card;
   engine::Ref<engine::Label> _text;
   engine::Ref<engine::InputField> _inputField;
   engine::Ref<engine::Button> _okButton;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/math.h"
 #include "framework/utilities/callback.h"
 
 namespace framework {
@@ -29,6 +31,7 @@ struct MessageBoxConfig {
   Self& SetOnHideStartAction(HideAction action) { return Set(OnHideStartAction, action); }
   Self& SetOnHideEndAction(HideAction action) { return Set(OnHideEndAction, action); }
   Self& SetOnEscapeAction(Callback<> action) { return Set(OnEscapeAction, action); }
+  Self& SetKeepClearOf(std::vector<engine::Rect> screenAreas) { return Set(KeepClearOf, screenAreas); }
 
   bool CancelButton = false;
   bool AdditionalButton = false;
@@ -48,6 +51,8 @@ struct MessageBoxConfig {
   HideAction OnHideEndAction;
   /// The only action that runs when Escape closes the box: for undoing what was done in order to show it.
   Callback<> OnEscapeAction;
+  /// Parts of the screen in pixels, such as a crash, that the card stands beside where there is room.
+  std::vector<engine::Rect> KeepClearOf;
 
  private:
   template <class T>

@@ -2,16 +2,27 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/utilities/clear_place.h"
 
 namespace gameplay {
 
 using engine::Time;
+
+namespace {
+
+constexpr float kAsideTime = 0.3f;  ///< Seconds over which the camera looks aside.
+
+}  // namespace
 
 void CameraFollow::Describe(engine::Fields& fields) {
   fields.Add("target", _target);
   fields.Add("isFollowTarget", _isFollowTarget);
   fields.Add("time", _time);
   fields.Add("zoom", _zoom);
+  fields.Add("keepClearOf", _keepClearOf);
+  fields.Add("clearance", _clearance);
 }
 
 void CameraFollow::Awake() {
@@ -21,14 +32,34 @@ void CameraFollow::Awake() {
 
 void CameraFollow::Update() {
   if (!_target || !_isFollowTarget) return;
+  // What looking aside adds is no part of following, nor of the zoom.
   glm::vec2 position =
-      engine::SmoothDamp(GetNode().Position2(), _target->Position2(), _velocity, _time, Time::DeltaTime());
+      engine::SmoothDamp(GetNode().Position2() - _aside, _target->Position2(), _velocity, _time, Time::DeltaTime());
   if (_shakeStrength > 0 && Time::Scale() > 0) {
     position += glm::vec2{engine::Random().Range(-1, 1), engine::Random().Range(-1, 1)} * _shakeStrength;
   }
   GetNode().SetPosition(position);
   const float size = _originOrtho * (glm::distance(_target->Position(), GetNode().Position()) * _zoom + 1);
   SetOrthoSize(engine::SmoothDamp(OrthoSize(), size, _orthoVelocity, _time, Time::DeltaTime()));
+  _aside = engine::SmoothDamp(_aside, AsideToClear(), _asideVelocity, kAsideTime, Time::DeltaTime());
+  GetNode().SetPosition(position + _aside);
+}
+
+glm::vec2 CameraFollow::AsideToClear() const {
+  std::vector<engine::Rect> covers;
+  for (engine::Node* node : _keepClearOf) {
+    if (node && node->IsActive()) covers.push_back(engine::RectTransform::Of(*node).ScreenArea());
+  }
+  if (covers.empty()) return glm::vec2(0);
+  const engine::Rect target = TargetOnScreen();
+  const engine::Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
+  const glm::vec2 clear = framework::NearestClearPlace(target.Center(), target.Size() / 2.f, screen, covers);
+  return _camera->ScreenToWorld(target.Center()) - _camera->ScreenToWorld(clear);
+}
+
+engine::Rect CameraFollow::TargetOnScreen() const {
+  const glm::vec2 target = _target->Position2();
+  return {_camera->WorldToScreen(target - _clearance), _camera->WorldToScreen(target + _clearance)};
 }
 
 void CameraFollow::SetPositionToTarget() {

@@ -5,11 +5,16 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/loading/loading.h"
 #include "framework/localisation/sl.h"
 #include "framework/panels/message_box.h"
+#include "gameplay/doll/doll.h"
+#include "gameplay/level/prop_placeholder.h"
+#include "gameplay/level/props_view.h"
 #include "gameplay/ride/game.h"
 #include "gameplay/ride/ride_analytics.h"
+#include "gameplay/ride/ride_finish.h"
 
 namespace gameplay {
 namespace {
@@ -19,7 +24,9 @@ using framework::Loading;
 using framework::Sl;
 
 constexpr float kCameraTravelTime = 0.75f;
-constexpr float kFramedAspect = 16.f / 9;  ///< Levels frame their placeholders for this; a narrower screen backs off.
+// Of a level's props view size: the height of a placeholder's marker, which stands on its point, and room beside.
+constexpr float kMarkerHeight = 0.25f;
+constexpr float kRoomBeside = 0.08f;
 
 }  // namespace
 
@@ -91,15 +98,33 @@ void RideControls::EnterPropsMode() {
   hud.HideTip();
   hud.playButton->SetIsEnabled(false);
 
-  Level& level = *_game->Stage().Level();
-  level.SetPropPlaceholdersVisibility(true);
+  _game->Stage().Level()->SetPropPlaceholdersVisibility(true);
+  _game->Stage().Camera().SetFollowTarget(false);
+  StartRoutine(FramePlaceholders());
+}
+
+engine::Routine RideControls::FramePlaceholders() {
+  co_await engine::EndOfFrame();
+  const Level& level = *_game->Stage().Level();
+  // The start and every placeholder are seen; the level's own framing gives the rest.
+  engine::Rect mustSee = engine::Rect::FromCenter(_game->Stage().Doll()->TransformToFollow().Position2(), glm::vec2(0));
+  for (const PropPlaceholder* placeholder : level.PropPlaceholders()) {
+    mustSee = mustSee.Including(placeholder->GetNode().Position2());
+  }
+  const float size = level.CameraPropsOrtho();
+  mustSee = {mustSee.min - size * kRoomBeside, mustSee.max + size * glm::vec2(kRoomBeside, kMarkerHeight)};
+  RideHud& hud = _game->Hud();
+  const float height = float(engine::Screen::Size().y);
+  const float freeBottom = engine::RectTransform::Of(hud.playButton->GetNode()).ScreenArea().max.y / height;
+  const float freeTop = engine::RectTransform::Of(hud.PropsTitle()).ScreenArea().min.y / height;
+  const PropsView view =
+      FramePropsView(level.CameraPropsPosition(), size, mustSee, engine::Screen::Aspect(), freeBottom, freeTop);
+
   CameraFollow& camera = _game->Stage().Camera();
-  camera.SetFollowTarget(false);
-  const float size = level.CameraPropsOrtho() * std::max(1.f, kFramedAspect / engine::Screen::Aspect());
-  engine::TweenValue(&camera, camera.OrthoSize(), size, kCameraTravelTime, [&camera](float now) {
+  engine::TweenValue(&camera, camera.OrthoSize(), view.orthographicSize, kCameraTravelTime, [&camera](float now) {
     camera.SetOrthoSize(now);
   }).Eased(engine::Ease::OutExpo);
-  engine::TweenPosition(camera.GetNode(), level.CameraPropsPosition(), kCameraTravelTime)
+  engine::TweenPosition(camera.GetNode(), view.center, kCameraTravelTime)
       .Eased(engine::Ease::OutExpo)
       .OnComplete([&hud] { hud.playButton->SetIsEnabled(true); });
 }
@@ -108,6 +133,12 @@ void RideControls::LeavePropsMode() {
   _game->Stage().Level()->SetPropPlaceholdersVisibility(false);
   _game->Stage().Camera().SetFollowTarget(true);
   _game->SetPhase(RidePhase::Ready);
+}
+
+std::vector<engine::Rect> RideControls::WhatThePauseLeavesInSight() const {
+  std::vector<engine::Rect> areas{_game->Stage().Camera().TargetOnScreen()};
+  if (const auto caption = RequireComponent<RideFinish>().CaptionOnScreen()) areas.push_back(*caption);
+  return areas;
 }
 
 void RideControls::ShowPauseDialog() const {
@@ -128,6 +159,7 @@ void RideControls::ShowPauseDialog() const {
                                   .SetCancelButton(true)
                                   .SetCancelButtonText(Sl::GetValue("ToMenu"))
                                   .SetCancelAction(toMenu)
+                                  .SetKeepClearOf(WhatThePauseLeavesInSight())
                                   .SetAdditionalButton(data::App::CustomLevel() != nullptr)
                                   .SetAdditionalButtonText(Sl::GetValue("Editor"))
                                   .SetAdditionalAction([] { Loading::Load("4_LevelEditor"); }));

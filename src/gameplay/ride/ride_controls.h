@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace gameplay {
@@ -19,7 +22,11 @@ class RideControls : public engine::Component {
   void AbandonCharge();
   void Drive(float input) const;
   void EnterPropsMode();
+  /// Once the controls of props mode are laid out, so that the view can be fitted between them.
+  engine::Routine FramePlaceholders();
   void LeavePropsMode();
+  /// The crash, and the count-down or the verdict on it.
+  std::vector<engine::Rect> WhatThePauseLeavesInSight() const;
   void ShowPauseDialog() const;
 
   engine::Ref<Game> _game;

@@ -3,6 +3,7 @@
 #include "data/registry/app.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/localisation/sl.h"
 #include "gameplay/effects/fire_works.h"
 #include "gameplay/end_screen/end_screen.h"
@@ -38,6 +39,11 @@ void RideFinish::Describe(engine::Fields& fields) {
 void RideFinish::Awake() {
   _game = &RequireComponent<Game>();
   _countDownText->GetNode().SetActive(false);
+}
+
+std::optional<engine::Rect> RideFinish::CaptionOnScreen() const {
+  if (!_countDownText->GetNode().IsActive()) return std::nullopt;
+  return engine::RectTransform::Of(_countDownText->GetNode()).ScreenArea();
 }
 
 void RideFinish::DollOnMoveStart() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/label.h"
 
 namespace gameplay {
@@ -13,6 +15,9 @@ class RideFinish : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;
+
+  /// Where the count-down or the verdict after it is, while it is shown.
+  std::optional<engine::Rect> CaptionOnScreen() const;
 
   void DollOnMoveStart();
   void DollOnMoveEnd();

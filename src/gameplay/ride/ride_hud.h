@@ -36,6 +36,8 @@ class RideHud : public engine::Component {
   void ShowMode(bool isManual);
   /// The same, with the button shrinking away and popping back.
   void FlipMode(bool isManual);
+  /// The title of props mode, which the view of the level stays below.
+  engine::Node& PropsTitle() const { return *_propsTitle; }
 
   engine::Ref<framework::MyButton> playButton;
   engine::Ref<framework::MyButton> ejectButton;

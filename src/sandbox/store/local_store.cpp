@@ -34,8 +34,9 @@ void LocalStore::Initialize() {
 std::optional<Product> LocalStore::FindProduct(std::string_view id) const {
   const auto listing = std::ranges::find(_catalogue, id, &Listing::id);
   if (listing == _catalogue.end()) return {};
-  return Product{listing->id, framework::Sl::GetValue(listing->title) + " (Vortelline)", listing->price,
-                 _receipts.Find(id)};
+  return Product{listing->id,
+                 fmt::format("{} ({})", framework::Sl::GetValue(listing->title), framework::Sl::GetValue("Vortelline")),
+                 listing->price, _receipts.Find(id)};
 }
 
 void LocalStore::Purchase(std::string_view id, std::function<void(PurchaseResult)> answer) {

@@ -1,0 +1,61 @@
+#include "editor_test.h"
+#include "engine/assets/template.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+
+namespace editor {
+namespace {
+
+using engine::Rect;
+
+class Handles : public test::EditorTest, public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  static engine::Node& Widget(std::string_view name) { return *engine::Scenes::FindNode("canvas")->Find(name); }
+  static Rect AreaOf(std::string_view name) { return engine::RectTransform::Of(Widget(name)).ScreenArea(); }
+  /// Each handle of the gizmo that is shown is on the screen, and under no panel or button.
+  static void ExpectEveryHandleInReach() {
+    const Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
+    std::vector<Rect> panels;
+    for (const char* panel :
+         {"levelEditorItemPanel", "showHideButton", "levelEditorOptionsButton", "levelEditorItemPropertiesPanel"}) {
+      if (Widget(panel).IsActive()) panels.push_back(AreaOf(panel));
+    }
+    for (const char* handle : {"selectedButton", "rotatorButton", "snapRotatorButton", "scalerRButton", "scalerLButton",
+                               "scalerUButton", "scalerDButton"}) {
+      if (!Widget(handle).IsActive()) continue;
+      const Rect area = AreaOf(handle);
+      EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max)) << handle;
+      for (const Rect& panel : panels) {
+        const glm::vec2 overlap = area.Intersection(panel).Size();
+        EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << handle;
+      }
+    }
+  }
+};
+
+TEST_P(Handles, OfEveryNewItemAndOfTheStartCanBeReached) {
+  Launch({.size = GetParam(), .scene = "4_LevelEditor"}).Wait(0.1);
+  const glm::vec3 firstView = Camera().GetNode().Position();
+  for (const engine::Template& each : engine::Template::LoadAll("LevelEditorItems")) {
+    SCOPED_TRACE(each.Name());
+    Camera().GetNode().SetPosition(firstView);
+    Editor().AddLevelItem(each.Name());
+    game->Wait(0.5);
+    ExpectEveryHandleInReach();
+    game->Tap("deleteButton");
+  }
+  Camera().GetNode().SetPosition(firstView);
+  game->Tap("stickmanZone");
+  game->Wait(0.5);
+  ExpectEveryHandleInReach();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Handles,
+                         testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1560, 720),
+                                         glm::ivec2(1680, 720)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace editor
