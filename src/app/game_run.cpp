@@ -4,12 +4,15 @@
 #include "app/service_wiring.h"
 #include "app/services.h"
 #include "app/version.h"
+#include "data/backup/backup_manager.h"
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
 #include "data/registry/starter_items.h"
 #include "data/save/data_manager.h"
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/debug/version_info.h"
 #include "framework/loading/loading.h"
 #include "gameplay/audio/music_manager.h"
@@ -32,6 +35,7 @@ void ConnectLoading() {
 }
 
 void ConnectData() {
+  if (engine::Folders::IsOpen()) engine::RemoveDraft(data::BackupManager::Path());
   data::App::OnPaintLevel().Subscribe(nullptr, gameplay::PaintLevel);
   data::DataManager::OnLoaded().Subscribe(
       nullptr, [] { framework::VersionInfo::SetBuildNumber(data::DataManager::BundleVersion()); });

@@ -50,6 +50,10 @@ int main(int argc, char** argv) try {
                              .audio = engine::AudioOutput::Speakers};
   engine::WindowSettings settings{.title = "Vortelline", .icon = "UI/AppIcon"};
   if (const std::optional<int> exitCode = ReadArguments(argc, argv, options, settings)) return *exitCode;
+  if (options.home.empty()) {
+    fmt::print(stderr, "vortelline: the system names no home folder for this user; give one with --home DIR\n");
+    return EXIT_FAILURE;
+  }
 
   engine::RequireDisplay();
   app::GameRun game(options);
@@ -57,6 +61,10 @@ int main(int argc, char** argv) try {
   game.Launch(engine::Scenes::NameAt(0));
   window.RunUntilQuit();
   return EXIT_SUCCESS;
+} catch (const engine::HomeInUseError& error) {
+  fmt::print(stderr, "vortelline: {}; close it before you start it again\n", error.what());
+  engine::ShowAlert("Vortelline", "Vortelline is running already. Close it before you start it again.");
+  return EXIT_FAILURE;
 } catch (const engine::NoDisplayError& error) {
   fmt::print(stderr, "vortelline: {}; pilot plays the game without one (see pilot --help)\n", error.what());
   return EXIT_FAILURE;

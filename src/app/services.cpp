@@ -6,6 +6,7 @@
 #include "ads/facade/ad_revenue.h"
 #include "ads/facade/ads_state.h"
 #include "ads/ui/ads_banner_area.h"
+#include "data/backup/backup_manager.h"
 #include "data/coins/soft_currency_manager.h"
 #include "data/components.h"
 #include "data/core/reports.h"
@@ -23,6 +24,7 @@
 #include "framework/services.h"
 #include "frontend/components.h"
 #include "frontend/menu/main_menu.h"
+#include "frontend/menu/storage_notices.h"
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/components.h"
 #include "gameplay/ride/game.h"
@@ -71,8 +73,9 @@ const engine::Services& Services() {
                                 {"user totals", data::UserDataBase::StartService},
                                 {"save file", data::DataManagerBase::StartService},
                                 {"data", data::DataManager::StartService},
-                                {"coins", data::SoftCurrencyManager::StartService},
                                 {"registry", data::App::StartService},
+                                {"coins", data::SoftCurrencyManager::StartService},
+                                {"backup", data::BackupManager::StartService},
                                 {"providers", services::Providers::StartService},
                                 {"firebase", services::FirebaseState::StartService},
                                 {"attribution", services::AppsFlyerHelper::StartService},
@@ -89,6 +92,7 @@ const engine::Services& Services() {
                                 {"played time", gameplay::Game::StartService},
                                 {"music", gameplay::MusicManager::StartService},
                                 {"main menu", frontend::MainMenu::StartService},
+                                {"storage notices", frontend::StartStorageNotices},
                                 {"sandbox settings", sandbox::StartSettings},
                                 {"sandbox events", sandbox::StartEventLog},
                             });

@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <map>
 
 #include "app/every_file.h"
 #include "data/registry/app.h"
@@ -16,22 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using StoredFiles = std::map<fs::path, engine::Bytes>;
+using test::FilesIn;
+using test::StoredFiles;
 
 /// Whom a root test becomes to meet a disk that it may not write to.
 constexpr uid_t kNobody = 65534;
 // The child's exit codes, besides 0 and 1 for the test's outcome.
 constexpr int kCannotBecomeNobody = 2;
 constexpr int kNobodyCannotReadTheGame = 3;  ///< Where the game lies in a folder that only root may enter.
-
-/// Each file below the folder, by its path, with what it holds.
-StoredFiles FilesIn(const fs::path& folder) {
-  StoredFiles files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.emplace(entry.path(), test::Contents(entry.path()));
-  }
-  return files;
-}
 
 /// Everything below the folder, and the folder itself, may be read, and nothing written.
 void MakeReadOnly(const fs::path& folder) {
@@ -55,7 +49,46 @@ void MakeWritable(const fs::path& folder) {
   }
 }
 
-/// Permissions do not stop root, so a root test gives up its rights for good. False if it could not.
+/// Writes a line into one of the process's own files under /proc.
+bool Tell(const char* file, std::string_view line) {
+  const int handle = open(file, O_WRONLY | O_CLOEXEC);
+  const bool written = handle >= 0 && write(handle, line.data(), line.size()) == ssize_t(line.size());
+  if (handle >= 0) close(handle);
+  return written;
+}
+
+/// Gives the process a mount namespace of its own, with root's rights in it. Where the system withholds the right to
+/// make one, a user namespace in which the process is root may still bring it.
+bool HaveOwnMounts() {
+  if (unshare(CLONE_NEWNS) == 0) return true;
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && Tell("/proc/self/setgroups", "deny") &&
+         Tell("/proc/self/uid_map", fmt::format("0 {} 1", user)) &&
+         Tell("/proc/self/gid_map", fmt::format("0 {} 1", group));
+}
+
+/// Permissions do not stop root, but a read-only mount does. In a mount namespace of the process's own, the folder is
+/// mounted on itself read-only, for this process alone. False if the system allows no such namespace.
+bool MountReadOnly(const fs::path& folder) {
+  struct statvfs status {};
+  if (!HaveOwnMounts() || statvfs(folder.c_str(), &status) != 0) return false;
+  // A remount may not drop what the mount had, and in a user namespace it would be refused.
+  unsigned long kept = 0;
+  for (const auto& [held, flag] : {std::pair{ST_NOSUID, MS_NOSUID},
+                                   {ST_NODEV, MS_NODEV},
+                                   {ST_NOEXEC, MS_NOEXEC},
+                                   {ST_NOATIME, MS_NOATIME},
+                                   {ST_NODIRATIME, MS_NODIRATIME},
+                                   {ST_RELATIME, MS_RELATIME}}) {
+    if (status.f_flag & held) kept |= flag;
+  }
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY | kept, nullptr) == 0;
+}
+
+/// Permissions do not stop root, so a root test that cannot mount gives up its rights for good. False if it could not.
 bool BecomeNobody() {
   if (geteuid() != 0) return true;
   return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
@@ -78,9 +111,14 @@ class BadDisk : public test::PilotTest {
   }
 
   /// Launches the game on the home, and asks it for a backup, a level and a replay, each of which it must refuse.
-  void ExpectPlayToGoOnAndSavesToBeRefused(const fs::path& home) {
+  /// Where the preferences cannot be written at all, the player hears it first, and only once.
+  void ExpectPlayToGoOnAndSavesToBeRefused(const fs::path& home, bool progressIsLost = true) {
     constexpr std::string_view kRefusal = "Not enough free memory";
+    constexpr std::string_view kProgressIsLost = "Your progress cannot be saved on this device";
     Launch({.home = home}).UntilScene("1_Menu");
+    game->Wait(1);
+    EXPECT_EQ(pilot::IsTextVisible(kProgressIsLost), progressIsLost);
+    if (progressIsLost) Answer(kProgressIsLost);
     const size_t levels = data::App::CustomLevels().size();
     const data::App::ReplayList rides = data::App::ReplaysData();
     Tap({"optionsButton", "backupButton", "Save"});
@@ -97,6 +135,8 @@ class BadDisk : public test::PilotTest {
     Answer(kRefusal);
     Tap({"exitButton", "okButton"});
     game->UntilScene("1_Menu");
+    game->Wait(1);
+    EXPECT_FALSE(pilot::IsTextVisible(kProgressIsLost)) << "the player is told once";
     EXPECT_EQ(data::App::CustomLevels().size(), levels);
 
     Tap({"playButton", "Simple Stairs"});
@@ -151,13 +191,15 @@ TEST_F(BadDisk, OnWhichNothingCanBeCreated) {
 TEST_F(BadDisk, ThatIsReadOnlyKeepsWhatWasSaved) {
   const auto earlier = SaveEarlierFiles();
   MakeReadOnly(folder.Path());
-  // The game plays in a child, which can give up root's rights without taking them from the other tests.
+  // The game plays in a child, whose own mounts, or the rights that it gives up, do not reach the other tests.
   const pid_t child = fork();
   if (child == 0) {
     // Whatever happens, the child must not go on to the tests after this one.
     try {
-      if (!BecomeNobody()) _exit(kCannotBecomeNobody);
-      if (access(engine::Resources::SharePath("assets").c_str(), R_OK | X_OK) != 0) _exit(kNobodyCannotReadTheGame);
+      if (geteuid() != 0 || !MountReadOnly(folder.Path())) {
+        if (!BecomeNobody()) _exit(kCannotBecomeNobody);
+        if (access(engine::Resources::SharePath("assets").c_str(), R_OK | X_OK) != 0) _exit(kNobodyCannotReadTheGame);
+      }
       ExpectPlayToGoOnAndSavesToBeRefused(folder.Path());
       ExpectEarlierFilesRead();
       game.reset();
@@ -170,7 +212,8 @@ TEST_F(BadDisk, ThatIsReadOnlyKeepsWhatWasSaved) {
   waitpid(child, &status, 0);
   MakeWritable(folder.Path());
   if (WIFEXITED(status) && WEXITSTATUS(status) == kNobodyCannotReadTheGame) {
-    GTEST_SKIP() << "the user " << kNobody << " cannot read the game where it lies";
+    GTEST_SKIP() << "the system allows no mount namespace, and the user " << kNobody
+                 << " cannot read the game where it lies";
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game in the child failed; status " << status;
   ExpectWhole(earlier);

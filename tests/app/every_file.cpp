@@ -11,17 +11,26 @@ namespace test {
 
 using data::App;
 
+namespace {
+
+constexpr size_t kKeysPerLength = 500;
+
+size_t LengthOf(int version) { return size_t(version % 7 + 1); }
+
+}  // namespace
+
+size_t KeysOfReplay(int score) { return LengthOf(score) * kKeysPerLength; }
+
 void SaveEveryKindOfFile(int version) {
-  constexpr int kKeysPerVersion = 500;
   constexpr size_t kImageBytesPerVersion = 4096;
-  const auto length = size_t(version % 7 + 1);
+  const size_t length = LengthOf(version);
 
   App::UserData().Coins.SetAndSave(version);
   data::DataManager::UserData()->totalComplete = version;
   data::DataManager::Save();
 
   data::Replay replay;
-  replay.Curves.emplace_back().Keys.resize(length * kKeysPerVersion);
+  replay.Curves.emplace_back().Keys.resize(KeysOfReplay(version));
   const data::DismountData ride("Simple", "Simple Stairs", 0, "", std::nullopt, version);
   data::ReplayFiles::SaveReplay("ride", replay, &ride);
   App::AddReplayData("ride", ride);

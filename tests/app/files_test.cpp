@@ -14,8 +14,10 @@
 #include "data/save/data_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
+#include "engine/storage/folders.h"
 #include "framework/nrbf/nrbf.h"
 #include "support/pilot_test.h"
+#include "support/stored_files.h"
 
 namespace app {
 namespace {
@@ -24,26 +26,37 @@ using data::App;
 
 class Files : public test::PilotTest {
  protected:
-  /// Launches the game in a child process that saves without end, and kills that after so long.
-  static void KillWhileSaving(const pilot::Options& options, std::chrono::microseconds patience) {
+  /// Launches the game in a child process, which saves a file of each kind and then goes on to `afterwards` for good.
+  /// Returns once it has saved.
+  static pid_t LaunchInChild(const pilot::Options& options, void (*afterwards)()) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    EXPECT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
-      pilot::Pilot doomed(options);
-      doomed.Until("the data", data::DataManager::IsLoaded);
-      test::SaveEveryKindOfFile(
-          App::UserData().Coins.Value());  // The first writes of a run are far slower than the rest.
+      pilot::Pilot running(options);
+      running.Until("the data", data::DataManager::IsLoaded);
+      test::SaveEveryKindOfFile(App::UserData().Coins.Value());  // The first writes of a run are far slower.
       close(ready[1]);
-      for (int version = App::UserData().Coins.Value() + 1;; ++version) test::SaveEveryKindOfFile(version);
+      afterwards();
     }
     close(ready[1]);
     char none = 0;
     std::ignore = read(ready[0], &none, 1);
     close(ready[0]);
-    std::this_thread::sleep_for(patience);
+    return child;
+  }
+  static void Kill(pid_t child) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+  }
+
+  /// Launches the game in a child process that saves without end, and kills that after so long.
+  static void KillWhileSaving(const pilot::Options& options, std::chrono::microseconds patience) {
+    const pid_t child = LaunchInChild(options, [] {
+      for (int version = App::UserData().Coins.Value() + 1;; ++version) test::SaveEveryKindOfFile(version);
+    });
+    std::this_thread::sleep_for(patience);
+    Kill(child);
   }
 };
 
@@ -56,6 +69,22 @@ TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
       EXPECT_EQ(player.Game().Errors(), 0) << file;
     }
   }
+}
+
+TEST_F(Files, BelongToOneGameAtATimeUntilItIsKilled) {
+  const engine::TemporaryFolder home;
+  const pilot::Options options{.home = home.Path(), .scene = "Empty", .echoLog = false, .prepare = test::AddTestAssets};
+  const pid_t first = LaunchInChild(options, [] {
+    for (;;) pause();
+  });
+  const auto filesBefore = test::FilesIn(home.Path());
+
+  EXPECT_THROW(Launch(options), engine::HomeInUseError);
+  EXPECT_TRUE(test::FilesIn(home.Path()) == filesBefore) << "the second copy touched the files";
+  Kill(first);
+  Launch(options).Until("the data", data::DataManager::IsLoaded);
+  data::RescanStoredFiles();
+  EXPECT_EQ(App::ReplaysData().size(), 1u);
 }
 
 TEST_F(Files, AreWholeWheneverTheGameIsKilled) {
@@ -80,7 +109,10 @@ TEST_F(Files, AreWholeWheneverTheGameIsKilled) {
     ASSERT_GE(data::DataManager::UserData()->totalComplete, 1000);
     ASSERT_EQ(App::ReplaysData().size(), 1u);
     ASSERT_EQ(App::CustomLevels().size(), 1u);
-    ASSERT_TRUE(data::ReplayFiles::LoadReplay("ride"));
+    const auto replay = data::ReplayFiles::LoadReplay("ride");
+    ASSERT_TRUE(replay);
+    ASSERT_EQ(replay->Curves.at(0).Keys.size(), test::KeysOfReplay(App::ReplaysData().at(0).second.Score))
+        << "the replay is not that of its ride record";
     ASSERT_TRUE(framework::nrbf::TryReadFile<data::Backup>(data::BackupManager::Path()));
   }
   EXPECT_GT(App::UserData().Coins.Value(), 1020) << "the kills came before anything was saved";

@@ -12,6 +12,7 @@ namespace data {
 namespace {
 
 namespace nrbf = framework::nrbf;
+using namespace std::literals;
 using test::Sample;
 using testing::ElementsAre;
 using testing::Pair;
@@ -90,6 +91,34 @@ TEST_F(SavedFiles, AFailedSaveLeavesAReplayWithItsOwnRecord) {
   EXPECT_EQ(ReplayFiles::LoadReplayAdditionalData("ride").value().Score, 1);
 }
 
+TEST_F(SavedFiles, AReplayAndItsRecordAreReplacedTogetherThoughTheRenamesAreCutShort) {
+  ASSERT_TRUE(SaveRide("ride", 1));
+  const auto moveAside = [](const std::string& from, const std::string& to) {
+    std::filesystem::rename(DataFile(from), DataFile(to));
+  };
+  moveAside("ride.rpl", "earlier");
+  std::filesystem::create_directories(DataFile("ride.rpl/in the way"));
+  EXPECT_FALSE(SaveRide("ride", 2, 2)) << "the record is replaced, then the replay cannot be";
+  expectedExceptions = 1;
+  std::filesystem::remove_all(DataFile("ride.rpl"));
+  moveAside("earlier", "ride.rpl");  // Now the files are as a kill between the two renames leaves them.
+  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp"}) {
+    engine::ReplaceFile(DataFile(draft), test::BytesOf("cut short"));
+  }
+  engine::ReplaceFile(home.Path() / "Quillomar.bak.tmp", test::BytesOf("cut short"));
+  engine::ReplaceFile(home.Path() / "the player's.tmp", test::BytesOf("not the game's"));
+
+  Launch();
+  expectedExceptions = 0;
+  EXPECT_EQ(ReplayFiles::LoadReplay("ride")->Curves.at(0).Keys.size(), 2u);
+  EXPECT_EQ(ReplayFiles::LoadReplayAdditionalData("ride").value().Score, 2);
+  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp", "ride.rpl.tmp", "ride.rpl.commit"}) {
+    EXPECT_FALSE(std::filesystem::exists(DataFile(draft))) << draft;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "Quillomar.bak.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / "the player's.tmp"));
+}
+
 TEST_F(SavedFiles, ALevelIsValidWithoutOverlapsAndAReplayKeepsItWithoutItsThumbnail) {
   CustomLevel level("Hill");
   CustomLevel::PlacedItem items[] = {{{"Block"}, true}, {{"Ball"}, false}};
@@ -123,6 +152,51 @@ TEST_F(SavedFiles, UnusableItemsAreCaughtAndAnUnusablePlacementIsRepaired) {
   level.StickmanZonePosition.Y = level.CameraPosition.X = level.CameraOrtho = NAN;
   ASSERT_TRUE(CustomLevelsManager::SaveLevel(level));
   EXPECT_EQ(*CustomLevelsManager::LoadLevels().at(0), CustomLevel("Hill"));
+}
+
+TEST_F(SavedFiles, ALevelBeyondWhatTheGameCanTakeIsRefusedAsDamagedAndIsNeverWritten) {
+  const auto piled = [](size_t items) {
+    CustomLevel level("Pile");
+    level.LevelItemsInfo.resize(items, {"Block", {1, 2, 0}, {}, {1, 1, 1}});
+    return level;
+  };
+  const auto apart = [&piled](size_t items) {
+    CustomLevel level = piled(items);
+    for (size_t item = 0; item < items; ++item) level.LevelItemsInfo[item].Position.X = 3.0f * float(item);
+    return level;
+  };
+  CustomLevel lastApart = piled(201);
+  lastApart.LevelItemsInfo.back().Position = {12345, 12345, 0};
+  CustomLevel named = piled(0);
+  named.Name = std::string(framework::StringExtend::kLongestName, 'n');
+  CustomLevel pictured = piled(0);
+  pictured.Image.emplace(CustomLevel::kLargestImage);
+  const engine::Bytes refused[] = {
+      test::Patched(nrbf::Encode(apart(2000)), "\xd0\x07\0\0\xd0\x07"sv, "\xd1\x07\0\0\xd0\x07"sv),
+      test::Patched(nrbf::Encode(named), "\x20nnn"sv, "\x21nnnn"sv),
+      test::Patched(nrbf::Encode(pictured), "\0\0\x20\0\x02\0"sv, "\x01\0\x20\0\x02\0\0"sv),
+      test::Patched(nrbf::Encode(lastApart), "\0\xe4\x40\x46\0\xe4\x40\x46"sv, "\0\0\x80\x3f\0\0\0\x40"sv),
+  };
+  engine::Bytes padded = nrbf::Encode(piled(0));
+  padded.resize(CustomLevel::kLargestFile + 1);  // Bytes after the end of the stream are no part of it.
+  for (const engine::Bytes& file : refused) {
+    engine::ReplaceFile(DataFile("CustomLevels/Pile.lvl"), file);
+    EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::IsEmpty());
+  }
+  engine::ReplaceFile(DataFile("CustomLevels/Pile.lvl"), padded);
+  EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::IsEmpty());
+  EXPECT_EQ(log->Count("Pile.lvl: File too large"), 1);
+  EXPECT_EQ(log->Count("Pile.lvl: a list is longer than the game allows"), 2);
+  EXPECT_EQ(log->Count("Pile.lvl: a text is longer than the game allows"), 1);
+  EXPECT_EQ(log->Count("Pile.lvl: too many items of a level lie on each other"), 1);
+  EXPECT_EQ(log->Count("Pile.lvl"), 5);
+
+  ASSERT_TRUE(CustomLevelsManager::SaveLevel(lastApart));
+  EXPECT_THAT(CustomLevelsManager::LoadLevels(), ElementsAre(testing::Pointee(lastApart)));
+  lastApart.LevelItemsInfo.back().Position = {1, 2, 0};
+  EXPECT_FALSE(CustomLevelsManager::SaveLevel(lastApart));
+  EXPECT_FALSE(CustomLevelsManager::SaveLevel(apart(2001)));
+  EXPECT_THAT(CustomLevelsManager::LoadLevels(), testing::SizeIs(1)) << "the earlier file stays";
 }
 
 TEST_F(SavedFiles, TheRescanListsWhatIsReadableAndReadsItOnce) {
@@ -210,12 +284,15 @@ TEST_F(BackupFile, ThatIsMissingOrDamagedChangesNothing) {
                     "CustomVector4\x03"),
       nrbf::Encode(Backup{.Coins = 5, .GoalValue = NAN}),
       nrbf::Encode(Backup{.Coins = 5, .Statistics = {{StatisticsName(15), 1}}}),
+      test::Patched(
+          nrbf::Encode(Backup{.LevelsRecords = {{std::string(framework::StringExtend::kLongestKey, 'k'), 1}}}),
+          "\x40kkk", "\x41kkkk"),
   };
   for (const engine::Bytes& file : damaged) {
     engine::ReplaceFile(BackupManager::Path(), file);
     EXPECT_EQ(BackupManager::LoadBackup(), RestoreResult::Damaged);
   }
-  EXPECT_EQ(log->Count("Quillomar.bak"), 6);
+  EXPECT_EQ(log->Count("Quillomar.bak"), 7);
   EXPECT_EQ(App::UserData().Coins.Value(), 100);
   EXPECT_FALSE(framework::Loading::IsVisible());
 }

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <optional>
 
 #include "engine/core/slot.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "support/captured_log.h"
@@ -32,6 +35,33 @@ class Storage : public testing::Test {
   static inline const std::vector<std::string_view> kServices{"preferences"};
   std::optional<test::PartialRun> run{std::in_place, kServices};
 };
+
+TEST_F(Storage, TheDefaultHomeFollowsTheEnvironmentAndIsNeverRelative) {
+  struct Variable {
+    const char* name;
+    std::optional<std::string> before;
+  } saved[] = {{"HOME", {}}, {"XDG_DATA_HOME", {}}};
+  for (Variable& variable : saved) {
+    if (const char* value = std::getenv(variable.name)) variable.before = value;
+  }
+  const std::filesystem::path userHome = ::getpwuid(::getuid())->pw_dir;
+
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  EXPECT_EQ(Folders::DefaultHome("game"), userHome / ".local/share/game");
+  for (const char* home : {"", "relative"}) {
+    ::setenv("HOME", home, 1);
+    EXPECT_EQ(Folders::DefaultHome("game"), userHome / ".local/share/game") << home;
+  }
+  ::setenv("HOME", "/elsewhere", 1);
+  EXPECT_EQ(Folders::DefaultHome("game"), "/elsewhere/.local/share/game");
+  ::setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(Folders::DefaultHome("game"), "/data/game");
+
+  for (const Variable& variable : saved) {
+    variable.before ? ::setenv(variable.name, variable.before->c_str(), 1) : ::unsetenv(variable.name);
+  }
+}
 
 TEST_F(Storage, AFailedWriteLeavesTheEarlierFileAndNoDraft) {
   ReplaceFile(file, BytesOf("earlier"));

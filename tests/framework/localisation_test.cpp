@@ -17,7 +17,7 @@ class LocalisationTest : public testing::Test {
 };
 
 TEST_F(LocalisationTest, EveryKeyIsTranslatedAndKeepsItsPlaceholder) {
-  EXPECT_EQ(Sl::BaseLanguage().GetKeys().size(), 193u);
+  EXPECT_EQ(Sl::BaseLanguage().GetKeys().size(), 196u);
   std::vector<std::string> keys = LoadExtraTexts().english.GetKeys();
   for (const std::string& key : keys) EXPECT_FALSE(Sl::BaseLanguage().HasKey(key)) << key << " would never be read";
   keys.insert(keys.end(), Sl::BaseLanguage().GetKeys().begin(), Sl::BaseLanguage().GetKeys().end());

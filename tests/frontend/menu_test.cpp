@@ -1,3 +1,4 @@
+#include "data/backup/backup.h"
 #include "data/backup/backup_manager.h"
 #include "data/records/custom_level.h"
 #include "data/records/custom_levels_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "framework/nrbf/nrbf.h"
 #include "frontend/customization/list_field.h"
 #include "frontend/lists/culling.h"
 #include "services/analytics/firebase_manager.h"
@@ -197,6 +199,22 @@ TEST_F(Menu, ABackupThatFailsSaysWhy) {
   expectedExceptions = 1;
   Tap({"okButton"});
   EXPECT_TRUE(IsTextVisible("Not enough free memory"));
+}
+
+TEST_F(Menu, ARestoreTellsWhatItCouldNotSaveOnce) {
+  Open(100, [] {
+    data::Backup backup{.Coins = 300};
+    backup.Customlevels = {data::CustomLevel("Hill"), data::CustomLevel("?!")};
+    backup.ReplaysData = {{"Lost", data::DismountData("Simple", "Simple Stairs", 0, {}, {}, 70)}};
+    framework::nrbf::WriteFile(data::BackupManager::Path(), backup);
+  });
+  Tap({"optionsButton", "backupButton", "Load", "okButton"});
+  game->UntilText("could not be saved");
+  EXPECT_TRUE(IsTextVisible("The backup is restored, except for what could not be saved:\nLevel: ?!\nReplay: Lost"));
+  EXPECT_EQ(Coins(), 300);
+
+  Tap({"okButton", "playButton", "backButton"});
+  EXPECT_FALSE(IsTextVisible("could not be saved"));
 }
 
 TEST_F(Menu, ReplaysAreDescribedDeletedAndOpened) {

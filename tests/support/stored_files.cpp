@@ -19,6 +19,14 @@ engine::Bytes Patched(const engine::Bytes& bytes, std::string_view from, std::st
   return BytesOf(text.replace(text.find(from), from.size(), to));
 }
 
+StoredFiles FilesIn(const std::filesystem::path& folder) {
+  StoredFiles files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.emplace(entry.path(), Contents(entry.path()));
+  }
+  return files;
+}
+
 FullDisk::FullDisk(size_t room) {
   std::signal(SIGXFSZ, SIG_IGN);
   ::getrlimit(RLIMIT_FSIZE, &_limitBefore);

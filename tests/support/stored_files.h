@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <map>
 #include <string>
 
 #include "engine/storage/files.h"
@@ -13,6 +14,10 @@ engine::Bytes Sample(std::string_view name);
 
 engine::Bytes Contents(const std::filesystem::path& file);
 engine::Bytes BytesOf(std::string_view text);
+
+using StoredFiles = std::map<std::filesystem::path, engine::Bytes>;
+/// Each file below the folder, by its path, with what it holds.
+StoredFiles FilesIn(const std::filesystem::path& folder);
 
 /// `bytes` with the first occurrence of `from` replaced. Throws if there is none.
 engine::Bytes Patched(const engine::Bytes& bytes, std::string_view from, std::string_view to);

@@ -2,6 +2,7 @@
 
 #include "data/backup/progress.h"
 #include "engine/core/log.h"
+#include "engine/core/slot.h"
 #include "engine/storage/folders.h"
 #include "framework/loading/loading.h"
 #include "framework/nrbf/nrbf.h"
@@ -10,6 +11,10 @@ namespace data {
 namespace {
 
 constexpr int kFirstScene = 0;
+
+struct LastRestore {
+  std::vector<LeftOut> leftOut;
+};
 
 }  // namespace
 
@@ -22,6 +27,8 @@ bool BackupManager::SaveBackup() {
   });
 }
 
+std::vector<LeftOut> BackupManager::TakeLeftOut() { return std::exchange(engine::Slot<LastRestore>().leftOut, {}); }
+
 RestoreResult BackupManager::LoadBackup() {
   if (!engine::FileExists(Path())) return RestoreResult::Missing;
 
@@ -33,9 +40,11 @@ RestoreResult BackupManager::LoadBackup() {
     return RestoreResult::Damaged;
   }
 
-  RestoreProgress(*backup);
+  engine::Slot<LastRestore>().leftOut = RestoreProgress(*backup);
   framework::Loading::Load(kFirstScene);
   return RestoreResult::Restored;
 }
+
+void BackupManager::StartService() { engine::StartSlot<LastRestore>(); }
 
 }  // namespace data

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "data/backup/progress.h"
 
 namespace data {
 
@@ -13,6 +16,7 @@ enum class RestoreResult {
 /// Writes the player's progress to one file, and brings it back from there. Failures are logged.
 class BackupManager {
  public:
+  static void StartService();
   /// Four levels above the data folder, where it outlives the application's own files.
   static std::string Path();
 
@@ -21,6 +25,8 @@ class BackupManager {
 
   /// Overwrites what the backup holds, removes nothing, and restarts the game.
   [[nodiscard]] static RestoreResult LoadBackup();
+  /// What the last restore of the run could not write, once: the game has restarted since, and tells the player.
+  static std::vector<LeftOut> TakeLeftOut();
 };
 
 }  // namespace data

@@ -57,15 +57,18 @@ void CollectReplays(Backup& backup) {
 
 // A restored file is struck from the registry's lists, so that the rescan reads it afresh.
 
-void RestoreLevels(const Backup& backup) {
+void RestoreLevels(const Backup& backup, std::vector<LeftOut>& leftOut) {
   for (const CustomLevel& level : backup.Customlevels) {
-    if (!CustomLevelsManager::SaveLevel(level)) continue;
+    if (!CustomLevelsManager::SaveLevel(level)) {
+      leftOut.push_back({"Level", level.Name});
+      continue;
+    }
     const std::string name = CorrectName(level.Name);
     std::erase_if(App::CustomLevels(), [&name](const auto& listed) { return CorrectName(listed->Name) == name; });
   }
 }
 
-void RestoreReplays(const Backup& backup) {
+void RestoreReplays(const Backup& backup, std::vector<LeftOut>& leftOut) {
   std::map<std::string, std::shared_ptr<Replay>> replays(backup.Replays.begin(), backup.Replays.end());
   for (const auto& [name, record] : backup.ReplaysData) {
     const std::shared_ptr<Replay>& replay = replays[name];
@@ -73,7 +76,9 @@ void RestoreReplays(const Backup& backup) {
       engine::LogWarning("The backup names the replay \"{}\" but does not hold it", name);
     } else if (ReplayFiles::SaveReplay(name, *replay, &*record)) {
       App::RemoveReplayData(CorrectName(name));
+      continue;
     }
+    leftOut.push_back({"Replay", name});
   }
 }
 
@@ -91,18 +96,20 @@ Backup CollectProgress() {
   return backup;
 }
 
-void RestoreProgress(const Backup& backup) {
+std::vector<LeftOut> RestoreProgress(const Backup& backup) {
+  std::vector<LeftOut> leftOut;
   PlayerData& player = App::UserData();
   player.Coins.SetAndSave(backup.Coins);
   player.GoalIndex.SetAndSave(std::clamp(backup.GoalIndex, 0, int(App::Goals().size())));
   player.GoalValue.SetAndSave(backup.GoalValue);
   player.PlayedTime.SetAndSave(backup.PlayedTime);
   for (const auto& [item, isBought] : backup.ItemBuyStatus) player.SetAndSaveItemBuyStatus(item, isBought);
-  RestoreLevels(backup);
+  RestoreLevels(backup, leftOut);
   for (const auto& [level, score] : backup.LevelsRecords) player.SetAndSaveLevelRecord(level, score);
-  RestoreReplays(backup);
+  RestoreReplays(backup, leftOut);
   for (const auto& [name, value] : backup.Statistics) player.SetStatistics(name, value);
   RescanStoredFiles();
+  return leftOut;
 }
 
 }  // namespace data

@@ -12,6 +12,15 @@ namespace data {
 struct CustomLevel {
   using Png = std::vector<std::uint8_t>;
 
+  // What a file may bring. The editor and the physics stay smooth with it; the editor cannot make more.
+  static constexpr std::size_t kMostItems = 2000;
+  static constexpr std::size_t kLargestImage = std::size_t{2} << 20;  ///< Bytes: four incompressible thumbnails.
+  /// Bytes of a level's own file, which would be read whole before anything else could be refused.
+  static constexpr std::size_t kLargestFile = 4 * kLargestImage;
+  /// Pairs of items that certainly overlap. Each pair is a contact that the physics and the editor's overlap marker
+  /// handle in every step: a pile of 200 items on one spot reaches this.
+  static constexpr std::size_t kMostOverlaps = 20'000;
+
   /// An item as it stands in the editor.
   struct PlacedItem {
     LevelItemInfo info;
@@ -31,6 +40,9 @@ struct CustomLevel {
   CustomLevel CopyCustomLevel() const;
   /// Puts a start zone or a camera that a file gave unusable numbers back to its default.
   void RepairPlacement();
+  /// Refuses a level with more of its items piled on each other than the editor and the physics can take smoothly.
+  /// Throws nrbf::FormatError.
+  void CheckLimits() const;
 
   static constexpr framework::nrbf::StoredClass kStoredAs{.name = "CustomLevel"};
   void ListMembers(framework::nrbf::Members& members);

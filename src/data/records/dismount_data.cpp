@@ -24,10 +24,10 @@ std::vector<std::string> DismountData::Props() const {
 
 void DismountData::ListMembers(framework::nrbf::Members& members) {
   members.Add("Time", Time);
-  members.Add("DollName", DollName);
-  members.Add("LevelName", LevelName);
+  members.AddName("DollName", DollName);
+  members.AddName<framework::StringExtend::kLongestKey>("LevelName", LevelName);
   members.Add("PoseIndex", PoseIndex);
-  members.Add("VehicleName", VehicleName);
+  members.AddName("VehicleName", VehicleName);
   members.Add("PropNames", PropNames);
   members.Add("Score", Score);
   members.Add("SpawnedIds", SpawnedIds);

@@ -42,7 +42,7 @@ bool LevelItemInfo::CheckUsable() const {
 }
 
 void LevelItemInfo::ListMembers(framework::nrbf::Members& members) {
-  members.Add("Name", Name);
+  members.AddName("Name", Name);
   members.Add("Position", Position);
   members.Add("Rotation", Rotation);
   members.Add("Scale", Scale);

@@ -16,11 +16,13 @@ std::filesystem::path PathOf(std::string_view name, const char* extension) {
   return engine::Folders::Data() / (CorrectName(name) + extension);
 }
 
-/// A replay cannot be played with the record of another ride, so neither file is replaced until both are written.
+/// A replay cannot be played with the record of another ride, so the two files are replaced together.
 void WriteFiles(std::string_view name, const Replay& replay, const DismountData* record) {
   engine::FileDraft replayFile(PathOf(name, kReplayExtension), nrbf::Encode(replay));
-  if (record) engine::ReplaceFile(PathOf(name, kRecordExtension), nrbf::Encode(*record));
-  replayFile.Commit();
+  if (!record) return replayFile.Commit();
+  engine::FileDraft recordFile(PathOf(name, kRecordExtension), nrbf::Encode(*record));
+  engine::FileDraft* const pair[] = {&recordFile, &replayFile};
+  engine::FileDraft::CommitTogether(pair);
 }
 
 }  // namespace

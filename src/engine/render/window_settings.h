@@ -21,4 +21,8 @@ class NoDisplayError : public std::runtime_error {
 /// Throws `NoDisplayError` where no window can be shown. Needs no run, so that it can come before anything is written.
 void RequireDisplay();
 
+/// A message in a box of the system's own, for what must be said where the game cannot open. Waits until the player
+/// closes it. Needs a display but no run, and where it cannot be shown it is not.
+void ShowAlert(const std::string& title, const std::string& text);
+
 }  // namespace engine

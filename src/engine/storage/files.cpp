@@ -73,6 +73,49 @@ void SyncFolder(const fs::path& folder) {
   }
 }
 
+constexpr std::string_view kDraftExtension = ".tmp";
+constexpr std::string_view kJournalExtension = ".commit";
+constexpr std::size_t kLongestJournal = 4096;
+
+void Rename(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) throw FileError("write", to, error.message());
+}
+
+/// The files that a journal names, one a line. Only names of files in its own folder count.
+std::vector<std::string> NamesIn(const Bytes& journal) {
+  std::vector<std::string> names;
+  const std::string_view text(reinterpret_cast<const char*>(journal.data()), journal.size());
+  for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find('\n', start), text.size());
+    const std::string_view name = text.substr(start, end - start);
+    if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos) {
+      names.emplace_back(name);
+    }
+  }
+  return names;
+}
+
+void RemoveLeftover(const fs::path& draft) {
+  if (RemoveFile(draft)) Log("Removed {}, which a write cut short left", draft.string());
+}
+
+void FinishJournal(const fs::path& journal) {
+  try {
+    for (const std::string& name : NamesIn(ReadFile(journal, kLongestJournal))) {
+      const fs::path target = journal.parent_path() / name;
+      const fs::path draft = target.string() + std::string(kDraftExtension);
+      if (FileExists(draft)) Rename(draft, target);
+    }
+    SyncFolder(journal.parent_path());
+    RemoveFile(journal);
+    Log("Finished the writes that {} names", journal.filename().string());
+  } catch (const FileError& error) {
+    LogError("{}", error.what());
+  }
+}
+
 }  // namespace
 
 FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
@@ -95,7 +138,7 @@ Bytes ReadFile(const fs::path& path, std::size_t maxSize) {
 void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> content) { FileDraft(path, content).Commit(); }
 
 FileDraft::FileDraft(fs::path path, std::span<const std::uint8_t> content)
-    : _path(std::move(path)), _draft(_path.string() + ".tmp") {
+    : _path(std::move(path)), _draft(_path.string() + std::string(kDraftExtension)) {
   try {
     fs::create_directories(fs::absolute(_path).parent_path());
     Descriptor file(_draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
@@ -108,13 +151,36 @@ FileDraft::FileDraft(fs::path path, std::span<const std::uint8_t> content)
   }
 }
 
-FileDraft::~FileDraft() { ::unlink(_draft.c_str()); }
+FileDraft::~FileDraft() {
+  if (!_draft.empty()) ::unlink(_draft.c_str());
+}
 
 void FileDraft::Commit() {
-  std::error_code error;
-  fs::rename(_draft, _path, error);
-  if (error) throw FileError("write", _path, error.message());
+  Rename(_draft, _path);
   SyncFolder(fs::absolute(_path).parent_path());
+}
+
+void FileDraft::CommitTogether(std::span<FileDraft* const> drafts) {
+  std::string names;
+  for (const FileDraft* draft : drafts) names += draft->_path.filename().string() + "\n";
+  const fs::path journal = drafts.front()->_path.string() + std::string(kJournalExtension);
+  ReplaceFile(journal, std::span(reinterpret_cast<const std::uint8_t*>(names.data()), names.size()));
+
+  // Committed: no draft is removed now, whatever happens.
+  std::vector<fs::path> committed;
+  for (FileDraft* draft : drafts) committed.push_back(std::exchange(draft->_draft, fs::path()));
+  for (std::size_t index = 0; index < drafts.size(); ++index) Rename(committed[index], drafts[index]->_path);
+  SyncFolder(fs::absolute(journal).parent_path());
+  RemoveFile(journal);
+}
+
+void FinishWrites(const fs::path& folder) {
+  for (const fs::path& journal : ListFiles(folder, kJournalExtension)) FinishJournal(journal);
+  for (const fs::path& draft : ListFiles(folder, kDraftExtension)) RemoveLeftover(draft);
+}
+
+void RemoveDraft(const fs::path& path) {
+  if (const fs::path draft = path.string() + std::string(kDraftExtension); FileExists(draft)) RemoveLeftover(draft);
 }
 
 bool RemoveFile(const fs::path& path) {

@@ -26,8 +26,9 @@ Bytes ReadFile(const std::filesystem::path& path, std::size_t maxSize);
 /// either all of its earlier content or all of the new. Missing folders are made. Throws FileError.
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content);
 
-/// `ReplaceFile` in two steps, for files that belong together: draft them all, then commit them all, and a full disk
-/// cannot leave one of them new and another old. A draft that is not committed is removed. Throws FileError.
+/// `ReplaceFile` in two steps, for files that belong together: draft them all, then commit them together, and neither
+/// a full disk nor a kill can leave one of them new and another old. A draft that is not committed is removed.
+/// Throws FileError.
 class FileDraft {
  public:
   FileDraft(std::filesystem::path path, std::span<const std::uint8_t> content);
@@ -37,10 +38,20 @@ class FileDraft {
 
   void Commit();
 
+  /// Drafts in one folder. First a journal that names them is written beside them, and from then on they count as
+  /// committed: if the renames that follow are cut short, `FinishWrites` makes them at the next start.
+  static void CommitTogether(std::span<FileDraft* const> drafts);
+
  private:
   std::filesystem::path _path;
   std::filesystem::path _draft;
 };
+
+/// What a killed run left in the folder: renames that a journal of `FileDraft::CommitTogether` still asks for are
+/// made, and every other draft is removed.
+void FinishWrites(const std::filesystem::path& folder);
+/// Removes the draft of one file, in a folder that is not the game's alone.
+void RemoveDraft(const std::filesystem::path& path);
 
 /// True if the file is gone afterwards; a failure is logged.
 bool RemoveFile(const std::filesystem::path& path);

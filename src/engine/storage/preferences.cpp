@@ -25,7 +25,10 @@ class Store {
     Outcome outcome = Load(Access::ReadWrite);
     if (outcome == Outcome::Damaged && SetAsideDatabase()) outcome = Load(Access::ReadWrite);
     if (outcome == Outcome::Unavailable && FileExists(file)) Load(Access::Snapshot);
+    _isOpen = true;
   }
+
+  bool IsKeptForTheRunOnly() const { return _isOpen && !_database; }
 
   const PreferenceValue* Find(std::string_view key) const {
     const auto entry = _values.find(key);
@@ -84,6 +87,7 @@ class Store {
   PreferenceMap _values;
   std::set<std::string> _unsaved;  ///< Keys set or deleted since the last successful flush.
   bool _failing = false;           ///< A full disk is reported once, not at every flush.
+  bool _isOpen = false;
 };
 
 template <class T>
@@ -100,6 +104,8 @@ void Preferences::StartService(const std::optional<std::filesystem::path>& file)
   StartSlot<Store>();
   if (file) Open(*file);
 }
+
+bool Preferences::IsKeptForTheRunOnly() { return Slot<Store>().IsKeptForTheRunOnly(); }
 
 int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 

@@ -30,6 +30,10 @@ class Preferences {
 
   /// Writes all changes in one transaction. Those that cannot be written are tried again by the next flush.
   static void Flush();
+
+  /// The store was opened, but its file could not be opened for writing: a folder is in its place, or the disk is
+  /// full or read-only. Nothing set in this run will outlast it.
+  static bool IsKeptForTheRunOnly();
 };
 
 }  // namespace engine

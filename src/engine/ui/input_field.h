@@ -15,6 +15,7 @@ class InputField : public Selectable {
   const std::string& Text() const { return _text; }
   /// Cut to the character limit.
   void SetText(std::string_view text);
+  void SetCharacterLimit(int limit) { _characterLimit = limit; }
   /// Shown while the text is empty; may be null.
   Label* Placeholder() const { return _placeholder; }
   bool IsFocused() const;

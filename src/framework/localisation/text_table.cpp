@@ -31,6 +31,7 @@ constexpr Row kRows[] = {
     {"COLOR3", "Element", "Элемент"},
     {"ComingSoonLevels", "New levels are coming soon...", "Скоро появятся новые уровни..."},
     {"Level", kSame, "Уровень"},
+    {"Replay", kSame, "Повтор"},
     {"Vehicle", kSame, "Транспорт"},
     {"Score", kSame, "Очки"},
 
@@ -124,6 +125,11 @@ constexpr Row kRows[] = {
     {"MissedBackupExistDialog", "Backup file not found!", "Резервная копия не найдена!"},
     {"SaveBackupDialog", "Do you want to save backup?", "Хочешь сохранить резервную копию?"},
     {"LoadBackupDialog", "Do you want to load backup?", "Хочешь загрузить резервную копию?"},
+    {"RestoreLeftOutDialog", "The backup is restored, except for what could not be saved:{0}",
+     "Резервная копия восстановлена, кроме того, что не удалось сохранить:{0}"},
+    {"ProgressNotSavedDialog",
+     "Your progress cannot be saved on this device: what you earn now is lost when you close the game",
+     "На этом устройстве прогресс не сохраняется: всё, что заработаешь, пропадёт, когда закроешь игру"},
     {"Reward", "Earned <color=#CCAA00>{0}</color> coins", "Получено <color=#CCAA00>{0}</color> монет"},
 
     // Goals, whose descriptions are pieced together from these

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -8,10 +10,13 @@
 #include "engine/core/names.h"
 #include "framework/nrbf/format.h"
 #include "framework/nrbf/stored_class.h"
+#include "framework/utilities/string_extend.h"
 
 namespace framework::nrbf {
 
 enum class Kind { Primitive, String, Boxed, TypeReference, Record, Nullable, Array, List, Dictionary };
+
+inline constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
 
 /// What the codec knows of a C++ type. Working from these keeps the reader and the writer free of templates.
 struct Type {
@@ -33,6 +38,11 @@ struct Type {
   void* (*items)(void* container) = nullptr;
   void (*reset)(void* container, std::size_t count) = nullptr;  ///< Leaves `count` default-made items.
 
+  /// Characters of a string, items of an array or a list: a stream that holds more is refused before they are copied.
+  std::size_t longest = kUnbounded;
+  /// Of a record: throws FormatError where a well-formed record holds more than the game can take.
+  void (*check)(const void* record) = nullptr;
+
   void* ItemAt(void* container, std::size_t index) const {
     return static_cast<std::byte*>(items(container)) + index * item->size;
   }
@@ -44,6 +54,24 @@ constexpr Type DescribeType();
 template <class T>
 inline constexpr Type kTypeOf = DescribeType<T>();
 
+/// `T` as a stream may give it at most `kLongest` characters of a string, or items of an array or a list: a longer
+/// one is refused before anything is made of it. A bound on a nullable member bounds what it holds.
+template <class T, std::size_t kLongest>
+constexpr Type DescribeBounded();
+
+template <class T, std::size_t kLongest>
+inline constexpr Type kBoundedTypeOf = DescribeBounded<T, kLongest>();
+
+/// Where nothing is bounded, the type itself: the writer tells classes apart by the address of their type.
+template <class T, std::size_t kLongest>
+constexpr const Type& TypeOf() {
+  if constexpr (kLongest == kUnbounded) {
+    return kTypeOf<T>;
+  } else {
+    return kBoundedTypeOf<T, kLongest>;
+  }
+}
+
 /// Receives a record's members, in stored order.
 class Members {
  public:
@@ -51,6 +79,16 @@ class Members {
   template <class T>
   void Add(std::string_view name, T& member) {
     Visit(name, kTypeOf<T>, &member);
+  }
+  /// A member of which a stream may give no more than `kLongest` characters or items.
+  template <std::size_t kLongest, class T>
+  void Add(std::string_view name, T& member) {
+    Visit(name, TypeOf<T, kLongest>(), &member);
+  }
+  /// A text or an optional one that names something, which no stream may make longer than a name can be typed.
+  template <std::size_t kLongest = StringExtend::kLongestName, class T>
+  void AddName(std::string_view name, T& member) {
+    Add<kLongest>(name, member);
   }
 
   virtual void Visit(std::string_view name, const Type& type, void* member) = 0;
@@ -68,6 +106,14 @@ void ForEachMember(const Type& type, void* record, Visitor visit) {
     Visitor& call;
   } adapter(visit);
   type.listMembers(record, adapter);
+}
+
+/// Whether a text has more characters than `type` allows.
+inline bool IsTooLong(const Type& type, std::string_view utf8) {
+  constexpr std::uint8_t kContinuationMask = 0xC0;
+  constexpr std::uint8_t kContinuation = 0x80;
+  const auto isFirstByte = [](char byte) { return (byte & kContinuationMask) != kContinuation; };
+  return utf8.size() > type.longest && std::size_t(std::ranges::count_if(utf8, isFirstByte)) > type.longest;
 }
 
 namespace detail {
@@ -102,6 +148,9 @@ constexpr Type DescribeRecord() {
   Type type{.kind = Kind::Record, .size = sizeof(T), .stored = T::kStoredAs};
   type.listMembers = [](void* record, Members& members) { As<T>(record).ListMembers(members); };
   if constexpr (T::kStoredAs.byValue) type.blank = Blank<T>;
+  if constexpr (requires(const T& record) { record.CheckLimits(); }) {
+    type.check = [](const void* record) { static_cast<const T*>(record)->CheckLimits(); };
+  }
   return type;
 }
 
@@ -118,10 +167,13 @@ constexpr Type DescribeEnum() {
 template <class T>
 constexpr Type DescribeEntry() {
   Type type{.kind = Kind::Record, .size = sizeof(T), .stored = {kPairClass, true}};
-  type.key = &kTypeOf<typename T::first_type>;
+  // The game keys its dictionaries by names, some of them with a prefix.
+  constexpr std::size_t kLongestKey =
+      std::is_same_v<typename T::first_type, std::string> ? StringExtend::kLongestKey : kUnbounded;
+  type.key = &TypeOf<typename T::first_type, kLongestKey>();
   type.value = &kTypeOf<typename T::second_type>;
   type.listMembers = [](void* entry, Members& members) {
-    members.Add("key", As<T>(entry).first);
+    members.Add<kLongestKey>("key", As<T>(entry).first);
     members.Add("value", As<T>(entry).second);
   };
   return type;
@@ -182,6 +234,17 @@ constexpr Type DescribeType() {
   } else {
     return DescribeRecord<T>();
   }
+}
+
+template <class T, std::size_t kLongest>
+constexpr Type DescribeBounded() {
+  Type type = DescribeType<T>();
+  if constexpr (detail::kIs<T, std::optional> || detail::kIs<T, std::shared_ptr>) {
+    type.item = &kBoundedTypeOf<std::remove_reference_t<decltype(*std::declval<T&>())>, kLongest>;
+  } else {
+    type.longest = kLongest;
+  }
+  return type;
 }
 
 }  // namespace framework::nrbf

@@ -33,26 +33,31 @@ void detail::Decode(std::span<const std::uint8_t> stream, const Type& type, void
   Reader(stream).Read(type, root);
 }
 
-void detail::WriteFile(const std::filesystem::path& path, const Type& type, const void* root) {
-  const engine::Bytes stream = Encode(type, root);
-  if (stream.size() > kMaxFileSize) throw engine::FileError("write", path, "File too large");
+void detail::WriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest) {
+  engine::Bytes stream;
+  try {
+    stream = Encode(type, root);
+  } catch (const FormatError& error) {
+    throw engine::FileError("write", path, error.what());
+  }
+  if (stream.size() > largest) throw engine::FileError("write", path, "File too large");
   engine::ReplaceFile(path, stream);
 }
 
-void detail::ReadFile(const std::filesystem::path& path, const Type& type, void* root) {
+void detail::ReadFile(const std::filesystem::path& path, const Type& type, void* root, std::size_t largest) {
   try {
-    Decode(engine::ReadFile(path, kMaxFileSize), type, root);
+    Decode(engine::ReadFile(path, largest), type, root);
   } catch (const FormatError& error) {
     throw engine::FileError("read", path, error.what());
   }
 }
 
-bool detail::TryWriteFile(const std::filesystem::path& path, const Type& type, const void* root) {
-  return Attempt(path, [&] { WriteFile(path, type, root); });
+bool detail::TryWriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest) {
+  return Attempt(path, [&] { WriteFile(path, type, root, largest); });
 }
 
-bool detail::TryReadFile(const std::filesystem::path& path, const Type& type, void* root) {
-  return Attempt(path, [&] { ReadFile(path, type, root); });
+bool detail::TryReadFile(const std::filesystem::path& path, const Type& type, void* root, std::size_t largest) {
+  return Attempt(path, [&] { ReadFile(path, type, root, largest); });
 }
 
 std::string RootClassName(std::span<const std::uint8_t> stream) { return Reader(stream).RootClassName(); }

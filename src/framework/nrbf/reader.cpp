@@ -111,6 +111,7 @@ void Reader::ReadValue(Input& input, const RecordHead& head, const Type& type, v
       return ReadValue(input, head, *type.item, type.items(value), depth);
     case Kind::String:
       Expect(head.kind == Found::String);
+      if (IsTooLong(type, head.text)) throw FormatError("a text is longer than the game allows");
       As<std::string>(value) = head.text;
       return;
     case Kind::Boxed:
@@ -148,6 +149,7 @@ void Reader::ReadRecord(Cursor& cursor, const Type& type, void* record) {
   ForEachMember(type, record, [&](std::string_view, const Type& memberType, void* member) {
     ReadMember(cursor, memberType, member);
   });
+  if (type.check) type.check(record);
 }
 
 void Reader::ReadList(Cursor& cursor, const Type& type, void* list) {
@@ -176,6 +178,7 @@ void Reader::ReadItems(Input& input, const RecordHead& array, std::size_t count,
   const Type& item = *type.item;
   Expect(array.kind == Found::Array && array.primitive == item.primitive);
   if (count > array.count) throw FormatError("a list is longer than its array");
+  if (count > type.longest) throw FormatError("a list is longer than the game allows");
   Spend(count * item.size);
   type.reset(container, count);
 

@@ -29,6 +29,16 @@ std::uint64_t Packed(engine::DateTime time) {
 
 bool IsNull(const Type& type, void* value) { return type.kind == Kind::Nullable && type.count(value) == 0; }
 
+/// What the reader would refuse is not written either, so that whatever is saved can be loaded again.
+void CheckLimits(const Type& type, void* value) {
+  const bool isContainer = type.kind == Kind::Array || type.kind == Kind::List || type.kind == Kind::Dictionary;
+  if ((type.kind == Kind::String && IsTooLong(type, As<std::string>(value))) ||
+      (isContainer && type.count(value) > type.longest)) {
+    throw FormatError("a text or a list is longer than the game allows");
+  }
+  if (type.check) type.check(value);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> Writer::Write(const Type& type, void* root) && {
@@ -37,6 +47,7 @@ std::vector<std::uint8_t> Writer::Write(const Type& type, void* root) && {
   _output.PutString(kGameLibrary);
   _nextId = kLibraryId + 1;
 
+  CheckLimits(type, root);
   WriteRecord(kRootId, type, root);
   for (; !_pending.empty(); _pending.pop_front()) {
     const Pending next = _pending.front();
@@ -47,6 +58,7 @@ std::vector<std::uint8_t> Writer::Write(const Type& type, void* root) && {
 }
 
 void Writer::WriteValue(const Type& type, void* value) {
+  CheckLimits(type, value);
   switch (type.kind) {
     case Kind::Primitive:
       if (type.primitive == Primitive::DateTime) return _output.Put(Packed(As<engine::DateTime>(value)));

@@ -57,6 +57,7 @@ void MessageBox::Awake() {
   _okButton->onClick.Subscribe(this, [this] { Answer(true, _config.OkAction); });
   _cancelButton->onClick.Subscribe(this, [this] { Answer(false, _config.CancelAction); });
   _additionalButton->onClick.Subscribe(this, [this] { Answer(true, _config.AdditionalAction); });
+  _inputField->SetCharacterLimit(int(StringExtend::kLongestName));  // Whatever is typed names a file.
   _inputField->onValueChanged.Subscribe(
       this, [this] { _inputField->SetText(StringExtend::OnlyLettersDigitsAndSpaces(_inputField->Text())); });
 }

@@ -9,6 +9,11 @@
 
 namespace framework::StringExtend {
 
+/// The most characters that a player may type into a name. A file may bring no longer one.
+inline constexpr std::size_t kLongestName = 32;
+/// A name with what the game puts before it, as "Custom" before a level's name in the key of its record.
+inline constexpr std::size_t kLongestKey = 2 * kLongestName;
+
 /// A name as an identifier: "STAGE 3" gives "stage_3".
 std::string RegexToId(std::string_view text);
 

@@ -12,6 +12,7 @@
 #include "frontend/menu/editor_lock.h"
 #include "frontend/menu/menu_screens_manager.h"
 #include "frontend/menu/statistics_screen.h"
+#include "frontend/menu/storage_notices.h"
 #include "frontend/replays/replays_screen.h"
 #include "gameplay/score/indicator.h"
 #include "services/analytics/firebase_manager.h"
@@ -69,6 +70,7 @@ void MainScreen::ShowScreen(Action) {
     const bool isEnoughEditorCoins = SoftCurrencyManager::Coins() >= data::App::EDITOR_PRICE;
     _editorButton->SetInteractable(_isEditorOpen || isEnoughEditorCoins);
     _isEditorOpen ? _editorLock->Hide() : _editorLock->Show(isEnoughEditorCoins);
+    ShowStorageNotices();
   });
 }
 

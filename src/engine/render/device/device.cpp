@@ -52,6 +52,12 @@ void RequireDisplay() {
   if (FellBackToNoDisplay()) throw NoDisplayError();
 }
 
+void ShowAlert(const std::string& title, const std::string& text) {
+  const Device::Video video;
+  // Where the box cannot be shown, the caller's own line has said it.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void Device::OpenWindow(const WindowSettings& settings) {
   RequireDisplay();
   _video.emplace();
