@@ -57,7 +57,7 @@ void RegisterComponents(engine::ComponentTypes& types) {
   types.Add<Doll, DollPart, PoseHold, DontGoThroughThings>();
   types.Add<CenterOfMassSetter, Exhaust, Vehicle, VehiclePart, VehicleWheel>();
   types.Add<Ground, GroundDedector, ParticleElement, ParticlesManager>();
-  types.Add<AngularVelocity, Arrow, ArrowsLauncher, Bomb, BowTurrel, Pendulum, Piston, Saw>();
+  types.Add<AngularVelocity, Arrow, ArrowsLauncher, Bomb, BowTurrel, Pendulum, Piston, Saw, Tripwire>();
   types.Add<Bouncy, Prop, Spawner, SpeedBoost, Wind>();
   types.Add<BackGroundColorListener, GroundColorListener, Parallax, ParallaxBackGenerator>();
   types.Add<EngineAudio, HitAudio, MusicManager, RandomAudio, TimeScaleDependedAudio>();

@@ -8,7 +8,6 @@
 #include "engine/assets/template_expansion.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
-#include "engine/core/json_reader.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/math.h"
 #include "engine/core/names.h"
@@ -157,54 +156,52 @@ TEST(Value, KeepsWholeNumbersTooLargeForSixtyFourBitsAsNumbers) {
 }
 
 TEST(Value, ReadsTextsAsTheLibraryDoes) {
-  enum Reading { Direct, ByLibrary, Malformed };
-  const std::pair<std::string_view, Reading> cases[] = {
-      {"\xEF\xBB\xBF /* a */ {\"a\": [1, -0, -0.0, 2.5e-3, 1E2, -9223372036854775808]} // b", Direct},
+  constexpr std::string_view kMalformed = "";
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\xEF\xBB\xBF /* a */ {\"a\": [1, -0, -0.0, 2.5e-3, 1E2, -9223372036854775808]} // b",
+       R"({"a":[1,0,-0.0,0.0025,100.0,-9223372036854775808]})"},
       {R"([9223372036854775808, 18446744073709551616, -9223372036854775809, 4.9e-324, 1.7976931348623157e308])",
-       Direct},
-      {R"({"a": 1, "b": 2, "a": {"c": 3}})", Direct},  // A key read again keeps its place, with its last value.
-      {"\"\\ud83d\\ude00\\u00e9\\u0000\\/\\b\\t \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x7F\"", Direct},
-      {std::string_view("[true, false, null]\0 after the end", 34), Direct},
-      {"1e400", Malformed},
-      {"-1e-400", ByLibrary},
-      {std::string_view("1 // a zero byte ends a comment \0\n", 34), ByLibrary},
-      {"", Malformed},
-      {"[1, 2,]", Malformed},
-      {R"({"a": 1,})", Malformed},
-      {"01", Malformed},
-      {"1.", Malformed},
-      {"-", Malformed},
-      {"1e+", Malformed},
-      {".5", Malformed},
-      {"tru", Malformed},
-      {"[true false]", Malformed},
-      {R"({"a" 1})", Malformed},
-      {R"({1: 2})", Malformed},
-      {"\"tab\tinside\"", Malformed},
-      {R"("\ud800")", Malformed},
-      {R"("\udc00\ud800")", Malformed},
-      {R"("\x")", Malformed},
-      {R"("\u12")", Malformed},
-      {"\"\xC0\xAF\"", Malformed},          // Overlong.
-      {"\"\xED\xA0\x80\"", Malformed},      // A surrogate.
-      {"\"\xF4\x90\x80\x80\"", Malformed},  // Beyond U+10FFFF.
-      {"\"\xE2\x82\"", Malformed},
-      {"\xEF\xBB 1", Malformed},
-      {"/* open", Malformed},
-      {"1 /", Malformed},
-      {"1 2", Malformed},
-      {"\"open", Malformed},
+       "[9.223372036854776e+18,1.8446744073709552e+19,-9.223372036854776e+18,5e-324,1.7976931348623157e+308]"},
+      {R"({"a": 1, "b": 2, "a": {"c": 3}})", R"({"a":{"c":3},"b":2})"},  // A key read again keeps its place.
+      {"\"\\ud83d\\ude00\\u00e9\\u0000\\/\\b\\t \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x7F\"",
+       "\"\xF0\x9F\x98\x80\xC3\xA9\\u0000/\\b\\t \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x7F\""},
+      {std::string_view("[true, false, null]\0 after the end", 34), "[true,false,null]"},
+      {"-1e-400", "-0.0"},
+      {std::string_view("1 // a zero byte ends a comment \0\n", 34), "1"},
+      {"1e400", kMalformed},
+      {"", kMalformed},
+      {"[1, 2,]", kMalformed},
+      {R"({"a": 1,})", kMalformed},
+      {"01", kMalformed},
+      {"1.", kMalformed},
+      {"-", kMalformed},
+      {"1e+", kMalformed},
+      {".5", kMalformed},
+      {"tru", kMalformed},
+      {"[true false]", kMalformed},
+      {R"({"a" 1})", kMalformed},
+      {R"({1: 2})", kMalformed},
+      {"\"tab\tinside\"", kMalformed},
+      {R"("\ud800")", kMalformed},
+      {R"("\udc00\ud800")", kMalformed},
+      {R"("\x")", kMalformed},
+      {R"("\u12")", kMalformed},
+      {"\"\xC0\xAF\"", kMalformed},          // Overlong.
+      {"\"\xED\xA0\x80\"", kMalformed},      // A surrogate.
+      {"\"\xF4\x90\x80\x80\"", kMalformed},  // Beyond U+10FFFF.
+      {"\"\xE2\x82\"", kMalformed},
+      {"\xEF\xBB 1", kMalformed},
+      {"/* open", kMalformed},
+      {"1 /", kMalformed},
+      {"1 2", kMalformed},
+      {"\"open", kMalformed},
   };
-  for (const auto& [text, reading] : cases) {
+  for (const auto& [text, read] : cases) {
     SCOPED_TRACE(text);
-    const std::optional<Value> direct = json::ReadDirectly(text);
-    EXPECT_EQ(direct.has_value(), reading == Direct);
-    if (reading == Malformed) {
-      EXPECT_THROW(json::ReadByLibrary(text), std::runtime_error);
-    } else if (reading == ByLibrary) {
-      EXPECT_NO_THROW(json::ReadByLibrary(text));
-    } else if (direct) {
-      EXPECT_EQ(direct->Dump(), json::ReadByLibrary(text).Dump());
+    if (read == kMalformed) {
+      EXPECT_THROW(Value::Parse(text), std::runtime_error);
+    } else {
+      EXPECT_EQ(Value::Parse(text).Dump(), read);
     }
   }
 }

@@ -188,6 +188,26 @@ TEST_F(SceneLayer, RoutinesNestFollowGameTimeAndEnd) {
   EXPECT_EQ(TakeTrace(), "123");
 }
 
+Routine TraceSteps() {
+  while (true) {
+    co_await NextPhysicsStep();
+    Trace() += '.';
+  }
+}
+
+TEST_F(SceneLayer, AStallAtTheTopScaleRunsAFewStepsAndGameTimeSlips) {
+  const Object owner;
+  StartRoutine(&owner, TraceSteps());
+  Time::SetScale(100);
+  EXPECT_EQ(Time::Scale(), Time::kMaxScale);
+  const double before = Time::Now();
+  run->Frame(2);
+  EXPECT_EQ(TakeTrace().size(), Time::kMaxStepsPerFrame);
+  EXPECT_NEAR(Time::Now() - before, Time::kMaxStepsPerFrame * Time::kFixedDeltaTime, 1e-6);
+  Frames(1);
+  EXPECT_EQ(TakeTrace().size(), 8) << "nothing left to catch up with";
+}
+
 TEST_F(SceneLayer, TweensKeepTheirClockAndTakeOverFromEachOther) {
   Node& node = Node::Create("a");
   Time::SetScale(0);

@@ -111,6 +111,19 @@ TEST_F(Hazards, AReplayShowsTheBlastAgainAfterARewindAndSetsNothingOffItself) {
   }
 }
 
+TEST_F(Hazards, AReplayLeavesFansTrapsAndPistonsToTheRecording) {
+  Node& stage = Spawn(R"({"ClipPlayer": {}, "ReplayManager": {}, "children": [
+    {"name": "fan", "Collider": {"shape": "box 10 10", "trigger": true}, "Wind": {}},
+    {"name": "trap", "position": [0, 15], "include": "Parts/Hazards/ArrowTrap", "with": {"count": 1, "zone": "box 40 40 at 0 -15"}},
+    {"name": "piston", "position": [30, 0], "Body": {"kinematic": true}, "Piston": {"randomDelay": 0}}]})");
+  replay::ReplayManager::Current()->SetReplay(std::make_shared<data::Replay>());
+  AddDoll("head");
+  Wait(1);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_FALSE(stage.FindPath("trap/arrow1")->RequireComponent<Arrow>().IsFlying());
+  EXPECT_EQ(stage.Find("piston")->RequireComponent<Body>().Position(), glm::vec2(30, 0));
+}
+
 TEST_F(Hazards, AnArrowPassesSawsAndFindsALimbBetweenTwoFrames) {
   SetGoal(GoalType::Arrows);
   Doll& doll = AddDoll("head");

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kMaxScale = 100;
-
 FrameClock& Clock() { return Slot<FrameClock>(); }
 
 }  // namespace
@@ -26,7 +24,7 @@ float Time::UnscaledDeltaTime() { return Clock()._unscaledDelta; }
 double Time::UnscaledTime() { return Clock()._unscaledTime; }
 int64_t Time::FrameCount() { return Clock()._frame; }
 float Time::Scale() { return Clock()._scale; }
-void Time::SetScale(float scale) { Clock()._scale = scale > 0 ? std::min(scale, kMaxScale) : 0; }
+void Time::SetScale(float scale) { Clock()._scale = scale > 0 ? std::min(scale, Time::kMaxScale) : 0; }
 
 void FrameClock::BeginFrame(double realSeconds) {
   ++_frame;
@@ -35,6 +33,15 @@ void FrameClock::BeginFrame(double realSeconds) {
   _unscaledTime += _unscaledDelta;
   _delta = _unscaledDelta * _scale;
   _gameTime += _delta;
+  // Counted as the steps will count, so that the frame has exactly as many as it may.
+  double lastStep = _stepTime;
+  for (int step = 0; step < Time::kMaxStepsPerFrame && lastStep + Time::kFixedDeltaTime <= _gameTime; ++step) {
+    lastStep += Time::kFixedDeltaTime;
+  }
+  if (lastStep + Time::kFixedDeltaTime > _gameTime) return;
+  // What the frame cannot take is not made up for later: game time slips back to its last step.
+  _delta -= float(_gameTime - lastStep);
+  _gameTime = lastStep;
 }
 
 bool FrameClock::BeginStep() {

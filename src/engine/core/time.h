@@ -8,7 +8,11 @@ namespace engine {
 class Time {
  public:
   static constexpr float kFixedDeltaTime = 0.02f;  ///< Game time covered by one physics step.
-  static constexpr float kMaxFrameTime = 0.1f;     ///< A longer stall is not caught up with.
+  static constexpr float kMaxFrameTime = 0.1f;     ///< Real time: a longer stall is not caught up with.
+  static constexpr float kMaxScale = 10;           ///< The fastest that game time runs: the menu's ride.
+  /// A frame that would take more falls behind, and game time slips. The top scale needs 17 steps in a frame of a
+  /// thirtieth of a second; a stall there would ask for 50, which would itself stall the next frame.
+  static constexpr int kMaxStepsPerFrame = 20;
 
   /// Game time of this frame or, inside a physics step, of that step.
   static double Now();
@@ -23,7 +27,7 @@ class Time {
   static int64_t FrameCount();
 
   static float Scale();
-  /// Takes effect with the next frame. Negative values count as 0.
+  /// Takes effect with the next frame. It is held between 0 and `kMaxScale`.
   static void SetScale(float scale);
 };
 
@@ -31,7 +35,7 @@ class Time {
 class FrameClock {
  public:
   void BeginFrame(double realSeconds);
-  /// Starts the next physics step if this frame has one left.
+  /// Starts the next physics step if this frame has one left; it has at most `Time::kMaxStepsPerFrame`.
   bool BeginStep();
   void EndStep() { _isInStep = false; }
   /// How far game time has come from the last step towards the next, from 0 to 1.

@@ -52,9 +52,7 @@ Value::~Value() = default;
 Value Value::Parse(std::string_view json) { return ParseTop(json, {}); }
 
 Value Value::ParseTop(std::string_view json, std::initializer_list<std::string_view> leftOut) {
-  // The direct reading is several times faster; the library tells what is wrong with a malformed text.
-  if (std::optional<Value> value = json::ReadDirectly(json, leftOut)) return std::move(*value);
-  return json::ReadByLibrary(json, leftOut);
+  return json::Read(json, leftOut);
 }
 
 std::string Value::Dump() const { return ToJson(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -121,7 +121,20 @@ struct ComponentType {
   bool watchesNode;
   bool watchesCollisionStay;
   const char* family;  ///< The `kFamilyTag` of the family that the class belongs to, or null.
+  /// The class says `static constexpr bool kSimulates = true`: it makes things happen by itself (moves, hurts, sets
+  /// off). Where a recording is played, the recording has done all that already, so such components are switched off
+  /// there; what the recording sends them still reaches them.
+  bool simulates;
 };
+
+template <class T>
+constexpr bool SimulatesOf() {
+  if constexpr (requires { T::kSimulates; }) {
+    return T::kSimulates;
+  } else {
+    return false;
+  }
+}
 
 template <class T>
 constexpr const char* FamilyTagOf() {
@@ -147,7 +160,8 @@ const ComponentType& TypeOf() {
        !requires { { &T::LateUpdate } -> std::same_as<Inherited>; }},
       !requires { { &T::OnNodeChanged } -> std::same_as<Inherited>; },
       !requires { { &T::OnCollisionStay } -> std::same_as<InheritedContact>; },
-      FamilyTagOf<T>()};
+      FamilyTagOf<T>(),
+      SimulatesOf<T>()};
   return kType;
 // clang-format on
 }

@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "gameplay/doll/doll_part.h"
-#include "replay/recorder/record_event.h"
 
 namespace gameplay {
 
@@ -15,7 +14,7 @@ void Wind::Describe(engine::Fields& fields) {
 
 void Wind::OnTriggerEnter(engine::Collider& other) {
   DollPart* part = other.Find<DollPart>();
-  if (part && _damage > 0 && !replay::IsReplayScene()) part->Damage(_damage, {part->GetNode().Position()}, 1);
+  if (part && _damage > 0) part->Damage(_damage, {part->GetNode().Position()}, 1);
 }
 
 void Wind::OnTriggerStay(engine::Collider& other) {

@@ -7,6 +7,8 @@ namespace gameplay {
 /// A trigger zone that blows bodies along, hardest at its node and not at all one zone's height away.
 class Wind : public engine::Component {
  public:
+  static constexpr bool kSimulates = true;
+
   void Describe(engine::Fields& fields) override;
   void Awake() override { _collider = &RequireComponent<engine::Collider>(); }
   void OnTriggerEnter(engine::Collider& other) override;

@@ -10,7 +10,7 @@
 #include "gameplay/hazards/saw.h"
 #include "gameplay/score/ride_context.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
-#include "replay/recorder/replay_manager.h"
+#include "replay/recorder/record_event.h"
 
 namespace gameplay {
 namespace {
@@ -56,13 +56,6 @@ void Arrow::Awake() {
   _bomb = GetComponent<Bomb>();
 }
 
-void Arrow::Start() {
-  if (!replay::IsReplayScene()) return;
-  const replay::ReplayManager& recorder = *replay::ReplayManager::Current();
-  _shotTimeForReplay = recorder.TimeOf(GetNode(), "PlayShootSound");
-  _hitTimeForReplay = recorder.TimeOf(GetNode(), "PlayHitSound");
-}
-
 void Arrow::Update() {
   const RideContext* ride = _isFlying ? RideContext::Current() : nullptr;
   if (!ride || (_bomb && _bomb->HasGoneOff())) return;  // An armed head flies on until its blast.
@@ -72,7 +65,7 @@ void Arrow::Update() {
 }
 
 void Arrow::LateUpdate() {
-  if (_trail && IsInFlight() != _trail->IsEmitting()) IsInFlight() ? _trail->Play() : _trail->Stop();
+  if (_trail && _wasShot && _isFlying != _trail->IsEmitting()) _isFlying ? _trail->Play() : _trail->Stop();
 }
 
 void Arrow::OnTriggerEnter(Collider& other) {
@@ -83,6 +76,7 @@ void Arrow::Shoot() {
   _collider->SetEnabled(true);
   _shootPosition = GetNode().Position2();
   _isFlying = true;
+  _wasShot = true;
   PlayShootSound();
 }
 
@@ -102,12 +96,6 @@ void Arrow::Attach(Collider& other) {
     AdvanceGoal(data::GoalType::Arrows);
   }
   PlayHitSound();
-}
-
-bool Arrow::IsInFlight() const {
-  if (!replay::IsReplayScene()) return _isFlying;
-  const float now = replay::ReplayManager::Current()->ReplayTime();
-  return _shotTimeForReplay <= now && now < _hitTimeForReplay;
 }
 
 void Arrow::PlayShootSound() {

@@ -20,7 +20,6 @@ class Arrow : public engine::Component {
 
   void Describe(engine::Fields& fields) override;
   void Awake() override;
-  void Start() override;
   void Update() override;
   void LateUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
@@ -29,8 +28,6 @@ class Arrow : public engine::Component {
   /// Sticks it into `other`, unless that is something that arrows pass.
   void Attach(engine::Collider& other);
   bool IsFlying() const { return _isFlying; }
-  /// The same, in a replay too.
-  bool IsInFlight() const;
 
   void PlayShootSound();
   void PlayHitSound();
@@ -52,16 +49,14 @@ class Arrow : public engine::Component {
   float _breakForce = 200;  ///< The force, or the torque, that pulls it out again.
   engine::Ref<engine::AudioSource> _shootSound;
   engine::Ref<engine::AudioSource> _hitSound;
-  engine::Ref<engine::ParticleSystem> _trail;  ///< It burns while the arrow is in flight.
+  /// It burns while the arrow is in flight. One that was never shot leaves it to whatever else drives it.
+  engine::Ref<engine::ParticleSystem> _trail;
 
   engine::Ref<engine::Collider> _collider;
   engine::Ref<Bomb> _bomb;
   glm::vec2 _shootPosition{0};
   bool _isFlying = false;
-  // In a replay, the moments of its shot and of its hit. They are known beforehand, because the slider can skip the
-  // events; infinity for one that never comes.
-  float _shotTimeForReplay = std::numeric_limits<float>::infinity();
-  float _hitTimeForReplay = std::numeric_limits<float>::infinity();
+  bool _wasShot = false;
 };
 
 }  // namespace gameplay

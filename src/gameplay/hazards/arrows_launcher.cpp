@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/score/ride_context.h"
-#include "replay/recorder/record_event.h"
 
 namespace gameplay {
 
@@ -18,8 +17,7 @@ void ArrowsLauncher::Describe(engine::Fields& fields) {
 }
 
 void ArrowsLauncher::Start() {
-  _zone = &RequireComponent<engine::Collider>();
-  _zone->SetTrigger(true);
+  RequireComponent<engine::Collider>().SetTrigger(true);
   _arrows = Arrow::Create(_arrow, _arrowsCount, &GetNode());
   if (!RideContext::Current()) return;
 
@@ -30,18 +28,18 @@ void ArrowsLauncher::Start() {
   }
 }
 
-void ArrowsLauncher::OnTriggerEnter(engine::Collider& other) {
-  // Several parts may enter in the same step.
-  if (!_zone->Enabled() || !other.Find<DollPart>() || replay::IsReplayScene()) return;
-  _zone->SetEnabled(false);
-  StartRoutine(Fire());
-}
-
-engine::Routine ArrowsLauncher::Fire() {
+engine::Routine ArrowsLauncher::Volley() {
   for (const engine::Ref<Arrow>& arrow : _arrows) {
     co_await engine::Seconds(_arrowsDelay);
     if (arrow) arrow->Shoot();
   }
+}
+
+void Tripwire::OnTriggerEnter(engine::Collider& other) {
+  // Several parts may enter in the same step.
+  if (!_zone->Enabled() || !other.Find<DollPart>()) return;
+  _zone->SetEnabled(false);
+  RequireComponent<ArrowsLauncher>().Fire();
 }
 
 }  // namespace gameplay

@@ -5,15 +5,16 @@
 
 namespace gameplay {
 
-/// A zone that lets off one volley of arrows when the figure enters it.
+/// A rack of arrows over a zone, which lets them off in one volley when its `Tripwire` is crossed.
 class ArrowsLauncher : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void Start() override;
-  void OnTriggerEnter(engine::Collider& other) override;
+
+  void Fire() { StartRoutine(Volley()); }
 
  private:
-  engine::Routine Fire();
+  engine::Routine Volley();
 
   engine::Template _arrow;
   int _arrowsCount = 0;
@@ -24,6 +25,17 @@ class ArrowsLauncher : public engine::Component {
   float _arrowsDelay = 0;  ///< Seconds before each arrow.
 
   std::vector<engine::Ref<Arrow>> _arrows;
+};
+
+/// The zone of the launcher on its node: the first part of the figure to enter it fires the launcher, once.
+class Tripwire : public engine::Component {
+ public:
+  static constexpr bool kSimulates = true;
+
+  void Awake() override { _zone = &RequireComponent<engine::Collider>(); }
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
   engine::Ref<engine::Collider> _zone;
 };
 

@@ -1,17 +1,16 @@
 #include "gameplay/hazards/bomb.h"
 
-#include "data/registry/app.h"
 #include "engine/animation/tween.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/audio/time_scale_depended_audio.h"
 #include "gameplay/camera/camera_follow.h"
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/score/ride_context.h"
-#include "replay/recorder/replay_manager.h"
+#include "replay/recorder/record_event.h"
 
 namespace gameplay {
 namespace {
@@ -41,39 +40,26 @@ void Bomb::Describe(engine::Fields& fields) {
   fields.Add("blowTimer", _blowTimer);
   fields.Add("cameraShake", _cameraShake);
   fields.Add("isTNT", _isTNT);
-  fields.AddReceiver("Blow", this, &Bomb::Blow);
+  fields.AddReceiver("Blow", this, &Bomb::ShowBlow);
 }
 
 void Bomb::Awake() {
-  _pitch = engine::Random().Range(1 - kPitchVariation, 1 + kPitchVariation);
+  const float pitch = engine::Random().Range(1 - kPitchVariation, 1 + kPitchVariation);
+  if (_sound) _sound->Pitch = pitch;
   if (RideContext* ride = RideContext::Current()) {
     ride->StartDismount.Subscribe(this, &Bomb::OnStartDismount);
   } else if (Body* body = GetComponent<Body>()) {
     body->SetKinematic(false);
   }
-  if (_sound) _sound->SetEnabled(data::App::UserData().Sound.Value());
-}
-
-void Bomb::Start() {
-  // Known beforehand, because the slider can skip the blast's event.
-  if (replay::IsReplayScene()) _blowTimeForReplay = replay::ReplayManager::Current()->TimeOf(GetNode(), "Blow");
-}
-
-void Bomb::Update() {
-  if (_sound) _sound->SetPitch(engine::Time::Scale() * _pitch);
-  if (replay::IsReplayScene()) SetVisible(replay::ReplayManager::Current()->ReplayTime() < _blowTimeForReplay);
 }
 
 void Bomb::OnCollisionEnter(const engine::Collision& hit) {
-  if (glm::length(hit.relativeVelocity) >= _triggerForce && !replay::IsReplayScene()) BlowDelayed();
+  if (glm::length(hit.relativeVelocity) >= _triggerForce) BlowDelayed();
 }
 
 void Bomb::Blow(float blowTime) {
-  if (std::exchange(_hasGoneOff, true) && !replay::IsReplayScene()) return;
-  _blowTimeForReplay = blowTime;
-  _isBlowed = true;
-  Vanish();
-  ShowBlast();
+  if (std::exchange(_hasGoneOff, true)) return;
+  ShowBlow(blowTime);
   if (!RideContext::Current()) return;
 
   StartRoutine(Blast(GetNode().Position2()));
@@ -83,6 +69,12 @@ void Bomb::Blow(float blowTime) {
 
 void Bomb::DoBlow(float delay) {
   if (!std::exchange(_isBlowed, true)) engine::CallAfter(this, delay, [this] { Blow(0); });
+}
+
+void Bomb::ShowBlow(float /*blowTime*/) {
+  _isBlowed = true;
+  Vanish();
+  ShowBlast();
 }
 
 void Bomb::OnStartDismount() {
@@ -102,7 +94,7 @@ void Bomb::Vanish() {
 
 void Bomb::ShowBlast() {
   if (_blowParticles) _blowParticles->Play();
-  if (_sound) _sound->Play();
+  if (_sound && _sound->Audio()) _sound->Audio()->Play();
   if (auto* camera = engine::Scenes::FindComponent<CameraFollow>()) {
     camera->Shake(_blowTime * kShakeTimePerBlowTime, _cameraShake * _blowForce * kShakePerForce);
   }

@@ -1,28 +1,29 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/physics/body.h"
 
 namespace engine {
-class AudioSource;
 class ParticleSystem;
 }  // namespace engine
 
 namespace gameplay {
 
+class TimeScaleDependedAudio;
+
 /// An explosive. A hard knock, its timer, an arrow or a neighbour's blast sets it off; its own blast then grows for a
 /// moment, throwing bodies and hurting the figure.
 class Bomb : public engine::Component {
  public:
+  static constexpr bool kSimulates = true;
+
   void Describe(engine::Fields& fields) override;
   void Awake() override;
-  void Start() override;
-  void Update() override;
   void OnCollisionEnter(const engine::Collision& hit) override;
 
-  /// Goes off now. `blowTime` is the time of the blast in a replay, which alone can show it more than once.
+  /// Goes off now, unless it has gone off already. `blowTime` is 0 in play.
   void Blow(float blowTime);
+  /// What is seen and heard of the blast, which a replay shows at `blowTime` as often as it passes that moment.
+  void ShowBlow(float blowTime);
   /// Arms it, unless it is armed already.
   void DoBlow(float delay);
   void BlowDelayed() { DoBlow(_blowDelay); }
@@ -40,7 +41,7 @@ class Bomb : public engine::Component {
   void Strike(engine::Body& body, glm::vec2 center, float radius, float force) const;
 
   engine::Ref<engine::ParticleSystem> _blowParticles;  ///< The bomb's node lasts for their duration after the blast.
-  engine::Ref<engine::AudioSource> _sound;
+  engine::Ref<TimeScaleDependedAudio> _sound;
   float _triggerForce = 10;  ///< The contact speed that sets it off, and what a neighbour's blast has to match.
   float _blowForce = 100;    ///< The impulse at the centre.
   float _blowRadius = 15;
@@ -50,8 +51,6 @@ class Bomb : public engine::Component {
   float _cameraShake = 1;
   bool _isTNT = false;  ///< It counts for the TNT goal.
 
-  float _pitch = 1;  ///< Before time scaling.
-  float _blowTimeForReplay = std::numeric_limits<float>::max();
   bool _isBlowed = false;
   bool _hasGoneOff = false;
 };

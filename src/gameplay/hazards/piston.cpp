@@ -2,7 +2,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
-#include "replay/recorder/record_event.h"
 
 namespace gameplay {
 
@@ -19,8 +18,6 @@ void Piston::Start() {
   _body = &RequireComponent<engine::Body>();
   _startPosition = _body->Position();
   if (_splitMovement) _position = -_movement / 2.f;
-  if (replay::IsReplayScene()) return;
-
   engine::TweenValue(this, _position, _position + _movement, _time, [this](glm::vec2 position) { MoveTo(position); })
       .Looped(engine::Tween::kForever, engine::Loop::PingPong)
       .OnPhysicsSteps()

@@ -8,6 +8,8 @@ namespace gameplay {
 /// A block of ground that slides back and forth. Its body is kinematic.
 class Piston : public Ground {
  public:
+  static constexpr bool kSimulates = true;
+
   void Describe(engine::Fields& fields) override;
   void Start() override;
 

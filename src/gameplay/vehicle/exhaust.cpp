@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "gameplay/vehicle/vehicle.h"
-#include "replay/recorder/record_event.h"
 
 namespace gameplay {
 namespace {
@@ -21,7 +20,9 @@ void Exhaust::Describe(engine::Fields& fields) {
 void Exhaust::Start() { _vehicle = GetNode().GetComponentInParent<Vehicle>(); }
 
 void Exhaust::Update() {
-  if (!replay::IsReplayScene()) _flame->SetColor(_flame->GetColor().WithAlpha(_vehicle->IsThrusting() ? 1 : 0));
+  const bool isThrusting = _vehicle->IsThrusting();
+  if (std::exchange(_wasThrusting, isThrusting) != isThrusting)
+    _flame->SetColor(_flame->GetColor().WithAlpha(isThrusting ? 1 : 0));
   const bool isBurning = _flame->GetColor().a > 0.5f;
   if (isBurning != _smoke->IsEmitting()) isBurning ? _smoke->Play() : _smoke->Stop();
   if (isBurning) _flame->GetNode().SetLocalScale(glm::vec2(1 + Flicker(engine::Time::Now()), 1));

@@ -19,11 +19,13 @@ class Exhaust : public engine::Component {
   void Update() override;
 
  private:
-  /// Clear while it is out. Its colour is recorded, so a replay knows at any moment whether it burns.
+  /// Clear while it is out. Its colour is recorded, so a replay knows at any moment whether it burns; it is set only
+  /// when the thrust starts or stops, and so whatever drives the colour otherwise is left to do so.
   engine::Ref<engine::Renderer> _flame;
   engine::Ref<engine::ParticleSystem> _smoke;
 
   engine::Ref<Vehicle> _vehicle;
+  bool _wasThrusting = false;
 };
 
 }  // namespace gameplay

@@ -27,6 +27,4 @@ float RecordTime() {
   return recorder && recorder->IsRecording() ? recorder->RecordTime() : 0;
 }
 
-bool IsReplayScene() { return ReplayManager::Current() && ReplayManager::Current()->Replay(); }
-
 }  // namespace replay

@@ -21,8 +21,6 @@ void RecordEvent(const engine::Component& sender, std::string_view method, const
 
 /// Seconds into the recording; 0 while there is none.
 float RecordTime();
-/// In the replay scene the recording moves things and says what happens, so hazards do nothing of their own.
-bool IsReplayScene();
 
 /// What the recorder listens to while it records.
 using EventSent = engine::Event<engine::Node&, std::string_view, const EventParameter&>;

@@ -118,6 +118,7 @@ void ReplayManager::SetReplay(std::shared_ptr<const data::Replay> replay) {
   _wasPlaying = false;
   _lateComers.clear();
   if (_replay) {
+    LeaveOutSimulation();
     std::map<std::string_view, float> firstKeys;
     float start = std::numeric_limits<float>::infinity();
     for (const data::ReplayCurve& curve : _replay->Curves) {
@@ -173,6 +174,12 @@ float ReplayManager::TimeOf(const engine::Node& node, std::string_view methodNam
     if (event.MethodName == methodName && event.ObjectPath == path) return event.Time;
   }
   return std::numeric_limits<float>::infinity();
+}
+
+void ReplayManager::LeaveOutSimulation() {
+  for (engine::Component* component : GetNode().GetComponentsInChildren<engine::Component>()) {
+    if (component->GetType().simulates) component->SetEnabled(false);
+  }
 }
 
 void ReplayManager::ShowLateComers() {

@@ -39,6 +39,7 @@ class ReplayManager : public engine::Component, public data::ReplayFiles {
   void AddEvent(std::string relativePath, std::string_view methodName, const EventParameter& parameter);
 
   const std::shared_ptr<const data::Replay>& Replay() const { return _replay; }
+  /// Also switches off everything below that simulates: the recording moves it, and says what it did.
   void SetReplay(std::shared_ptr<const data::Replay> replay);
   /// From where it is, unless that is the end.
   void Play(bool fromStart);
@@ -72,6 +73,7 @@ class ReplayManager : public engine::Component, public data::ReplayFiles {
   engine::Routine Record(int framerate);
   bool CheckForReplayReady() const;
   void DrawDebug(engine::Painter& painter) const;
+  void LeaveOutSimulation();
   void ShowLateComers();
 
   bool _useRecording = false;

@@ -317,16 +317,6 @@ public:
 	/// Is this body treated like a bullet for continuous collision detection?
 	bool IsBullet() const;
 
-	/// Should continuous collision watch this dynamic body in the next steps? On by default. A body that is left out
-	/// may pass through what it hits, unless the other body of the pair is watched. (Not in upstream Box2D.)
-	void SetContinuous(bool flag) { m_isContinuous = flag; }
-	bool IsContinuous() const { return m_isContinuous; }
-
-	/// Is this dynamic body slow enough to be solved over two steps at once? Off by default. Only an island of such
-	/// bodies can be free: see b2World::SetFreeIslandSteps. (Not in upstream Box2D.)
-	void SetSteady(bool flag) { m_isSteady = flag; }
-	bool IsSteady() const { return m_isSteady; }
-
 	/// You can disable sleeping on this body. If you disable sleeping, the
 	/// body will be woken.
 	void SetSleepingAllowed(bool flag);
@@ -427,15 +417,13 @@ private:
 		e_bulletFlag		= 0x0008,
 		e_fixedRotationFlag	= 0x0010,
 		e_enabledFlag		= 0x0020,
-		e_toiFlag			= 0x0040,
-		e_pausedFlag		= 0x0080	// Left as it was by the last step (not in upstream Box2D).
+		e_toiFlag			= 0x0040
 	};
 
 	b2Body(const b2BodyDef* bd, b2World* world);
 	~b2Body();
 
 	void SynchronizeFixtures();
-	void SynchronizeFixtures(const b2Transform& xf1);
 	void SynchronizeTransform();
 
 	// This is used to prevent connected bodies from colliding.
@@ -479,14 +467,6 @@ private:
 	float m_gravityScale;
 
 	float m_sleepTime;
-
-	bool m_isContinuous = true;
-
-	// Where the fixtures were last synchronized to, and the sweep's angle then (not in upstream Box2D).
-	b2Transform m_syncedXf;
-	float m_syncedAngle = 0.0f;
-	bool m_hasSyncedXf = false;
-	bool m_isSteady = false;
 
 	b2BodyUserData m_userData;
 };

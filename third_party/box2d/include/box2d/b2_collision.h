@@ -236,14 +236,6 @@ B2_API void b2CollidePolygons(b2Manifold* manifold,
 					   const b2PolygonShape* polygonA, const b2Transform& xfA,
 					   const b2PolygonShape* polygonB, const b2Transform& xfB);
 
-/// Not in upstream Box2D. The same, where `separatingEdge` keeps from one call to the next the edge that last held the
-/// two apart: an edge of A, an edge of B plus b2_maxPolygonVertices, or -1 for none. While they stay apart that edge
-/// alone tells so, and the manifold is the same as the full search would make it.
-B2_API void b2CollidePolygons(b2Manifold* manifold,
-					   const b2PolygonShape* polygonA, const b2Transform& xfA,
-					   const b2PolygonShape* polygonB, const b2Transform& xfB,
-					   int32* separatingEdge);
-
 /// Compute the collision manifold between an edge and a circle.
 B2_API void b2CollideEdgeAndCircle(b2Manifold* manifold,
 							   const b2EdgeShape* polygonA, const b2Transform& xfA,

@@ -53,7 +53,7 @@
 /// This is used to fatten AABBs in the dynamic tree. This allows proxies
 /// to move by a small amount without triggering a tree adjustment.
 /// This is in meters.
-#define b2_aabbExtension		(0.25f * b2_lengthUnitsPerMeter)
+#define b2_aabbExtension		(0.1f * b2_lengthUnitsPerMeter)
 
 /// This is used to fatten AABBs in the dynamic tree. This is used to predict
 /// the future position based on the current displacement.

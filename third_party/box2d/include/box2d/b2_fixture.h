@@ -106,11 +106,6 @@ struct B2_API b2FixtureProxy
 	b2Fixture* fixture;
 	int32 childIndex;
 	int32 proxyId;
-
-	// The box of the child at the end of the last synchronization, which the next one usually starts from (not in
-	// upstream Box2D).
-	b2AABB endAABB;
-	bool hasEndAABB;
 };
 
 /// A fixture is used to attach a shape to a body for collision detection. A fixture
@@ -232,8 +227,7 @@ protected:
 	void CreateProxies(b2BroadPhase* broadPhase, const b2Transform& xf);
 	void DestroyProxies(b2BroadPhase* broadPhase);
 
-	// With `startsAtLastEnd`, xf1 is the xf2 of the last call.
-	void Synchronize(b2BroadPhase* broadPhase, const b2Transform& xf1, const b2Transform& xf2, bool startsAtLastEnd);
+	void Synchronize(b2BroadPhase* broadPhase, const b2Transform& xf1, const b2Transform& xf2);
 
 	float m_density;
 

@@ -24,7 +24,6 @@
 #define B2_MATH_H
 
 #include <math.h>
-#include <string.h>
 
 #include "b2_api.h"
 #include "b2_settings.h"
@@ -283,16 +282,6 @@ struct B2_API b2Mat33
 
 	b2Vec3 ex, ey, ez;
 };
-
-/// Whether two numbers have the same bits, and so give the same results: unlike ==, it tells 0 from -0 (not in
-/// upstream Box2D).
-inline bool b2SameBits(float a, float b)
-{
-	uint32 x, y;
-	memcpy(&x, &a, sizeof(x));
-	memcpy(&y, &b, sizeof(y));
-	return x == y;
-}
 
 /// Rotation
 struct B2_API b2Rot

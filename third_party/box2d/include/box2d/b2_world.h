@@ -158,12 +158,6 @@ public:
 	void SetContinuousPhysics(bool flag) { m_continuousPhysics = flag; }
 	bool GetContinuousPhysics() const { return m_continuousPhysics; }
 
-	/// Not in upstream Box2D. How the next steps treat a free island: one of steady dynamic bodies without joints or
-	/// bullets. With 1 it is solved as usual, with 0 it is left as it is, and with 2 it is solved for twice the time
-	/// step, which makes up for a step that left it. Steps that alternate between 0 and 2 solve loose bodies half as
-	/// often, and what is held by joints or pushed by kinematic bodies as often as before.
-	void SetFreeIslandSteps(int32 steps) { m_freeIslandSteps = steps; }
-
 	/// Enable/disable single stepped continuous physics. For testing.
 	void SetSubStepping(bool flag) { m_subStepping = flag; }
 	bool GetSubStepping() const { return m_subStepping; }
@@ -263,8 +257,6 @@ private:
 	bool m_subStepping;
 
 	bool m_stepComplete;
-
-	int32 m_freeIslandSteps;
 
 	b2Profile m_profile;
 };

@@ -23,31 +23,6 @@
 #include "box2d/b2_collision.h"
 #include "box2d/b2_polygon_shape.h"
 
-// Not in upstream Box2D: the separation along the normal of poly1's edge i alone, worked out exactly as in
-// b2FindMaxSeparation.
-static float b2EdgeSeparation(int32 i,
-							  const b2PolygonShape* poly1, const b2Transform& xf1,
-							  const b2PolygonShape* poly2, const b2Transform& xf2)
-{
-	int32 count2 = poly2->m_count;
-	const b2Vec2* v2s = poly2->m_vertices;
-	b2Transform xf = b2MulT(xf2, xf1);
-
-	b2Vec2 n = b2Mul(xf.q, poly1->m_normals[i]);
-	b2Vec2 v1 = b2Mul(xf, poly1->m_vertices[i]);
-
-	float si = b2_maxFloat;
-	for (int32 j = 0; j < count2; ++j)
-	{
-		float sij = b2Dot(n, v2s[j] - v1);
-		if (sij < si)
-		{
-			si = sij;
-		}
-	}
-	return si;
-}
-
 // Find the max separation between poly1 and poly2 using edge normals from poly1.
 static float b2FindMaxSeparation(int32* edgeIndex,
 								 const b2PolygonShape* poly1, const b2Transform& xf1,
@@ -146,43 +121,18 @@ void b2CollidePolygons(b2Manifold* manifold,
 					  const b2PolygonShape* polyA, const b2Transform& xfA,
 					  const b2PolygonShape* polyB, const b2Transform& xfB)
 {
-	int32 separatingEdge = -1;
-	b2CollidePolygons(manifold, polyA, xfA, polyB, xfB, &separatingEdge);
-}
-
-void b2CollidePolygons(b2Manifold* manifold,
-					  const b2PolygonShape* polyA, const b2Transform& xfA,
-					  const b2PolygonShape* polyB, const b2Transform& xfB,
-					  int32* separatingEdge)
-{
 	manifold->pointCount = 0;
 	float totalRadius = polyA->m_radius + polyB->m_radius;
-
-	// Not in upstream Box2D: an edge that separates the two proves that the full search would find one too, since it
-	// takes the greatest separation of all edges.
-	int32 kept = *separatingEdge;
-	if (0 <= kept && kept < polyA->m_count && b2EdgeSeparation(kept, polyA, xfA, polyB, xfB) > totalRadius)
-		return;
-	kept -= b2_maxPolygonVertices;
-	if (0 <= kept && kept < polyB->m_count && b2EdgeSeparation(kept, polyB, xfB, polyA, xfA) > totalRadius)
-		return;
-	*separatingEdge = -1;
 
 	int32 edgeA = 0;
 	float separationA = b2FindMaxSeparation(&edgeA, polyA, xfA, polyB, xfB);
 	if (separationA > totalRadius)
-	{
-		*separatingEdge = edgeA;
 		return;
-	}
 
 	int32 edgeB = 0;
 	float separationB = b2FindMaxSeparation(&edgeB, polyB, xfB, polyA, xfA);
 	if (separationB > totalRadius)
-	{
-		*separatingEdge = b2_maxPolygonVertices + edgeB;
 		return;
-	}
 
 	const b2PolygonShape* poly1;	// reference polygon
 	const b2PolygonShape* poly2;	// incident polygon

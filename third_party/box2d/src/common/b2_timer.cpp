@@ -67,22 +67,46 @@ float b2Timer::GetMilliseconds() const
 }
 
 #elif defined(__linux__) || defined (__APPLE__)
-// Not in upstream Box2D: the profile that these timers fill is never read, and reading the clock for it cost a seventh
-// of every step.
+
+#include <sys/time.h>
+
 b2Timer::b2Timer()
 {
-	m_start_sec = 0;
-	m_start_usec = 0;
+    Reset();
 }
 
 void b2Timer::Reset()
 {
+    timeval t;
+    gettimeofday(&t, 0);
+    m_start_sec = t.tv_sec;
+    m_start_usec = t.tv_usec;
 }
 
 float b2Timer::GetMilliseconds() const
 {
-	return 0.0f;
+    timeval t;
+    gettimeofday(&t, 0);
+	time_t start_sec = m_start_sec;
+	suseconds_t start_usec = m_start_usec;
+	
+	// http://www.gnu.org/software/libc/manual/html_node/Elapsed-Time.html
+	if (t.tv_usec < start_usec)
+	{
+		int nsec = (start_usec - t.tv_usec) / 1000000 + 1;
+		start_usec -= 1000000 * nsec;
+		start_sec += nsec;
+	}
+	
+	if (t.tv_usec - start_usec > 1000000)
+	{
+		int nsec = (t.tv_usec - start_usec) / 1000000;
+		start_usec += 1000000 * nsec;
+		start_sec -= nsec;
+	}
+	return 1000.0f * (t.tv_sec - start_sec) + 0.001f * (t.tv_usec - start_usec);
 }
+
 #else
 
 b2Timer::b2Timer()

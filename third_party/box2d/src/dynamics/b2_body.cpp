@@ -429,7 +429,11 @@ void b2Body::SetTransform(const b2Vec2& position, float angle)
 	m_sweep.c0 = m_sweep.c;
 	m_sweep.a0 = angle;
 
-	SynchronizeFixtures(m_xf);
+	b2BroadPhase* broadPhase = &m_world->m_contactManager.m_broadPhase;
+	for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
+	{
+		f->Synchronize(broadPhase, m_xf, m_xf);
+	}
 
 	// Check for new contacts the next step
 	m_world->m_newContacts = true;
@@ -437,41 +441,26 @@ void b2Body::SetTransform(const b2Vec2& position, float angle)
 
 void b2Body::SynchronizeFixtures()
 {
+	b2BroadPhase* broadPhase = &m_world->m_contactManager.m_broadPhase;
+
 	if (m_flags & b2Body::e_awakeFlag)
 	{
-		// A transform's rotation is always that of the sweep's angle, so the start of this sweep, which is usually
-		// the end of the last, needs no sine and cosine if the angle is the same.
 		b2Transform xf1;
-		if (m_hasSyncedXf && b2SameBits(m_sweep.a0, m_syncedAngle))
-		{
-			xf1.q = m_syncedXf.q;
-		}
-		else
-		{
-			xf1.q.Set(m_sweep.a0);
-		}
+		xf1.q.Set(m_sweep.a0);
 		xf1.p = m_sweep.c0 - b2Mul(xf1.q, m_sweep.localCenter);
-		SynchronizeFixtures(xf1);
+
+		for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
+		{
+			f->Synchronize(broadPhase, xf1, m_xf);
+		}
 	}
 	else
 	{
-		SynchronizeFixtures(m_xf);
+		for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
+		{
+			f->Synchronize(broadPhase, m_xf, m_xf);
+		}
 	}
-}
-
-void b2Body::SynchronizeFixtures(const b2Transform& xf1)
-{
-	b2BroadPhase* broadPhase = &m_world->m_contactManager.m_broadPhase;
-	const bool startsAtLastEnd = m_hasSyncedXf && b2SameBits(xf1.p.x, m_syncedXf.p.x) &&
-								 b2SameBits(xf1.p.y, m_syncedXf.p.y) && b2SameBits(xf1.q.s, m_syncedXf.q.s) &&
-								 b2SameBits(xf1.q.c, m_syncedXf.q.c);
-	for (b2Fixture* f = m_fixtureList; f; f = f->m_next)
-	{
-		f->Synchronize(broadPhase, xf1, m_xf, startsAtLastEnd);
-	}
-	m_syncedXf = m_xf;
-	m_syncedAngle = m_sweep.a;
-	m_hasSyncedXf = true;
 }
 
 void b2Body::SetEnabled(bool flag)

@@ -112,10 +112,6 @@ void b2ContactManager::Collide()
 	b2Contact* c = m_contactList;
 	while (c)
 	{
-		// For the islands that b2World::Solve is about to find, so that it need not walk the list again (not in
-		// upstream Box2D).
-		c->m_flags &= ~b2Contact::e_islandFlag;
-
 		b2Fixture* fixtureA = c->GetFixtureA();
 		b2Fixture* fixtureB = c->GetFixtureB();
 		int32 indexA = c->GetChildIndexA();
@@ -148,10 +144,8 @@ void b2ContactManager::Collide()
 			c->m_flags &= ~b2Contact::e_filterFlag;
 		}
 
-		// A body that the last step left as it was has not moved either (not in upstream Box2D).
-		const uint16 paused = b2Body::e_pausedFlag;
-		bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody && (bodyA->m_flags & paused) == 0;
-		bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody && (bodyB->m_flags & paused) == 0;
+		bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
+		bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
 
 		// At least one body must be awake and it must be dynamic or kinematic.
 		if (activeA == false && activeB == false)

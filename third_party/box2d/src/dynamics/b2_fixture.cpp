@@ -135,7 +135,6 @@ void b2Fixture::CreateProxies(b2BroadPhase* broadPhase, const b2Transform& xf)
 		b2FixtureProxy* proxy = m_proxies + i;
 		m_shape->ComputeAABB(&proxy->aabb, xf, i);
 		proxy->proxyId = broadPhase->CreateProxy(proxy->aabb, proxy);
-		proxy->hasEndAABB = false;
 		proxy->fixture = this;
 		proxy->childIndex = i;
 	}
@@ -154,8 +153,7 @@ void b2Fixture::DestroyProxies(b2BroadPhase* broadPhase)
 	m_proxyCount = 0;
 }
 
-void b2Fixture::Synchronize(b2BroadPhase* broadPhase, const b2Transform& transform1, const b2Transform& transform2,
-							bool startsAtLastEnd)
+void b2Fixture::Synchronize(b2BroadPhase* broadPhase, const b2Transform& transform1, const b2Transform& transform2)
 {
 	if (m_proxyCount == 0)
 	{	
@@ -168,17 +166,8 @@ void b2Fixture::Synchronize(b2BroadPhase* broadPhase, const b2Transform& transfo
 
 		// Compute an AABB that covers the swept shape (may miss some rotation effect).
 		b2AABB aabb1, aabb2;
-		if (startsAtLastEnd && proxy->hasEndAABB)
-		{
-			aabb1 = proxy->endAABB;
-		}
-		else
-		{
-			m_shape->ComputeAABB(&aabb1, transform1, proxy->childIndex);
-		}
+		m_shape->ComputeAABB(&aabb1, transform1, proxy->childIndex);
 		m_shape->ComputeAABB(&aabb2, transform2, proxy->childIndex);
-		proxy->endAABB = aabb2;
-		proxy->hasEndAABB = true;
 	
 		proxy->aabb.Combine(aabb1, aabb2);
 

@@ -173,10 +173,8 @@ b2Joint* b2Joint::Create(const b2JointDef* def, b2BlockAllocator* allocator)
 
 void b2Joint::Destroy(b2Joint* joint, b2BlockAllocator* allocator)
 {
-	// Not in upstream Box2D: the type is read before the destructor ends the joint's life.
-	b2JointType type = joint->m_type;
 	joint->~b2Joint();
-	switch (type)
+	switch (joint->m_type)
 	{
 	case e_distanceJoint:
 		allocator->Free(joint, sizeof(b2DistanceJoint));

@@ -38,10 +38,6 @@ public:
 	~b2PolygonContact() {}
 
 	void Evaluate(b2Manifold* manifold, const b2Transform& xfA, const b2Transform& xfB) override;
-
-private:
-	// Not in upstream Box2D: see b2CollidePolygons.
-	int32 m_separatingEdge;
 };
 
 #endif

@@ -56,7 +56,6 @@ b2World::b2World(const b2Vec2& gravity)
 	m_subStepping = false;
 
 	m_stepComplete = true;
-	m_freeIslandSteps = 1;
 
 	m_allowSleep = true;
 	m_gravity = gravity;
@@ -410,7 +409,10 @@ void b2World::Solve(const b2TimeStep& step)
 	{
 		b->m_flags &= ~b2Body::e_islandFlag;
 	}
-	// b2ContactManager::Collide, just before, has cleared the contacts' flags (not in upstream Box2D).
+	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+	{
+		c->m_flags &= ~b2Contact::e_islandFlag;
+	}
 	for (b2Joint* j = m_jointList; j; j = j->m_next)
 	{
 		j->m_islandFlag = false;
@@ -439,7 +441,6 @@ void b2World::Solve(const b2TimeStep& step)
 
 		// Reset island and stack.
 		island.Clear();
-		bool isFree = true;
 		int32 stackCount = 0;
 		stack[stackCount++] = seed;
 		seed->m_flags |= b2Body::e_islandFlag;
@@ -461,11 +462,6 @@ void b2World::Solve(const b2TimeStep& step)
 
 			// Make sure the body is awake (without resetting sleep timer).
 			b->m_flags |= b2Body::e_awakeFlag;
-
-			if (b->m_type != b2_dynamicBody || b->IsBullet() || b->IsSteady() == false)
-			{
-				isFree = false;
-			}
 
 			// Search all contacts connected to this body.
 			for (b2ContactEdge* ce = b->m_contactList; ce; ce = ce->next)
@@ -539,39 +535,11 @@ void b2World::Solve(const b2TimeStep& step)
 			}
 		}
 
-		isFree = isFree && island.m_jointCount == 0;
-		if (isFree && m_freeIslandSteps == 0)
-		{
-			// Nothing moves, so continuous collision sees no motion and the contacts need no update.
-			for (int32 i = 0; i < island.m_bodyCount; ++i)
-			{
-				b2Body* b = island.m_bodies[i];
-				if (b->m_type != b2_staticBody)
-				{
-					b->m_sweep.c0 = b->m_sweep.c;
-					b->m_sweep.a0 = b->m_sweep.a;
-					b->m_flags |= b2Body::e_pausedFlag;
-				}
-			}
-		}
-		else
-		{
-			b2TimeStep islandStep = step;
-			if (isFree && m_freeIslandSteps > 1)
-			{
-				islandStep.dt *= m_freeIslandSteps;
-				islandStep.inv_dt /= m_freeIslandSteps;
-			}
-			for (int32 i = 0; i < island.m_bodyCount; ++i)
-			{
-				island.m_bodies[i]->m_flags &= ~b2Body::e_pausedFlag;
-			}
-			b2Profile profile;
-			island.Solve(&profile, islandStep, m_gravity, m_allowSleep);
-			m_profile.solveInit += profile.solveInit;
-			m_profile.solveVelocity += profile.solveVelocity;
-			m_profile.solvePosition += profile.solvePosition;
-		}
+		b2Profile profile;
+		island.Solve(&profile, step, m_gravity, m_allowSleep);
+		m_profile.solveInit += profile.solveInit;
+		m_profile.solveVelocity += profile.solveVelocity;
+		m_profile.solvePosition += profile.solvePosition;
 
 		// Post solve cleanup.
 		for (int32 i = 0; i < island.m_bodyCount; ++i)
@@ -598,7 +566,7 @@ void b2World::Solve(const b2TimeStep& step)
 				continue;
 			}
 
-			if (b->GetType() == b2_staticBody || (b->m_flags & b2Body::e_pausedFlag))
+			if (b->GetType() == b2_staticBody)
 			{
 				continue;
 			}
@@ -694,14 +662,6 @@ void b2World::SolveTOI(const b2TimeStep& step)
 
 				// Are these two non-bullet dynamic bodies?
 				if (collideA == false && collideB == false)
-				{
-					continue;
-				}
-
-				// Is neither dynamic body watched? (Not in upstream Box2D.)
-				bool watchedA = typeA == b2_dynamicBody && bA->IsContinuous();
-				bool watchedB = typeB == b2_dynamicBody && bB->IsContinuous();
-				if (watchedA == false && watchedB == false)
 				{
 					continue;
 				}
@@ -914,7 +874,7 @@ void b2World::SolveTOI(const b2TimeStep& step)
 		for (int32 i = 0; i < island.m_bodyCount; ++i)
 		{
 			b2Body* body = island.m_bodies[i];
-			body->m_flags &= ~(b2Body::e_islandFlag | b2Body::e_pausedFlag);
+			body->m_flags &= ~b2Body::e_islandFlag;
 
 			if (body->m_type != b2_dynamicBody)
 			{
