@@ -11,6 +11,9 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Rides must be the same on every processor: without this, GCC fuses a * b + c into one instruction wherever the
+# processor has one (64-bit Arm always does), rounding once where x86-64 rounds twice.
+add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these falsely inside std::string and std::variant.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
@@ -28,7 +31,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # A cross compiler looks for ld.mold only in its own folders, so it is given one that holds it.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+  file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+  add_link_options(-fuse-ld=mold -B${PROJECT_BINARY_DIR}/linker)
 endif()
 
 find_program(CCACHE ccache)
