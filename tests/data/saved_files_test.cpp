@@ -112,7 +112,7 @@ TEST_F(SavedFiles, AReplayAndItsRecordAreReplacedTogetherThoughTheRenamesAreCutS
   expectedExceptions = 0;
   EXPECT_EQ(ReplayFiles::LoadReplay("ride")->Curves.at(0).Keys.size(), 2u);
   EXPECT_EQ(ReplayFiles::LoadReplayAdditionalData("ride").value().Score, 2);
-  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp", "ride.rpl.tmp", "ride.rpl.commit"}) {
+  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp", "ride.rpl.tmp", "ride.add.commit"}) {
     EXPECT_FALSE(std::filesystem::exists(DataFile(draft))) << draft;
   }
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "Quillomar.bak.tmp"));
