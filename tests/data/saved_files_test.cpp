@@ -222,6 +222,7 @@ TEST_F(BackupFile, BringsEverythingIntoAnEmptyHome) {
   AddWares("Levels/Twin", 5);
   AddWares("Props/Twin", 5);
   AddWares("Props/None", 0);
+  Launch();
   App::UserData().Coins.Set(777);
   App::UserData().GoalValue.Set(1.5f);
   for (const char* item : {"Twin", "Manual Mode"}) PlayerData::SetAndSaveItemBuyStatus(item, true);

@@ -40,12 +40,12 @@ Pilot::Pilot(Options options) : _options(std::move(options)) {
 
 void Pilot::Launch() {
   _run.emplace(engine::RunOptions{.home = _home,
+                                  .assets = _options.assets,
                                   .language = _options.language,
                                   .screenSize = _options.size,
                                   .seed = _options.seed,
                                   .simulatedStart = _launchTime,
                                   .echo = _options.echoLog ? engine::LogEcho::Everything : engine::LogEcho::Nothing});
-  if (!_options.assets.empty()) engine::Resources::AddRoot(_options.assets);
   if (_options.prepare) _options.prepare();
   const std::string scene = _options.scene.empty() ? engine::Scenes::NameAt(0) : _options.scene;
   _run->Launch(scene);

@@ -31,4 +31,6 @@ void AchievementData::Describe(engine::Fields& fields) {
   fields.Add("scaleRewardOnNextLevel", scaleRewardOnNextLevel);
 }
 
+void AchievementData::StartService() { engine::StartSlot<AchievementDelegate>(); }
+
 }  // namespace data

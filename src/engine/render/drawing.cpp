@@ -11,6 +11,8 @@ namespace engine {
 
 Event<Painter&>& Drawing::Overlays() { return Slot<Event<Painter&>>(); }
 
+void Drawing::StartService() { StartSlot<Event<Painter&>>(); }
+
 void Drawing::DrawScreen(Painter& painter) {
   const Camera* camera = Camera::Main();
   camera ? camera->Draw(painter) : painter.Clear(kBlack);

@@ -12,6 +12,7 @@ class Drawing {
  public:
   /// Raised after the world has been drawn, with the painter set to the screen's pixels.
   static Event<Painter&>& Overlays();
+  static void StartService();
 
   static void DrawScreen(Painter& painter);
   /// Shows the frame in the window, if there is one.

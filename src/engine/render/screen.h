@@ -23,6 +23,7 @@ class Screen {
   /// For the window, or whatever stands in for it. A side is never less than one pixel.
   static void SetSize(glm::ivec2 size);
   static void SetDpi(float dpi);
+  static void StartService(glm::ivec2 size);
 };
 
 /// "1280x720". None if it is anything else, or no size that a screen could have.

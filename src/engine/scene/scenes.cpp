@@ -62,6 +62,11 @@ Node* Scenes::FindNode(std::string_view name) {
   return nullptr;
 }
 
+void Scenes::StartService() {
+  StartSlot<SceneGraph>();
+  StartSlot<SceneState>();
+}
+
 void Scenes::AdvanceLoads() {
   auto& loads = Slot<SceneState>().loads;
   for (const auto& load : std::vector(loads)) {  // A waking scene may ask for the next.

@@ -120,6 +120,11 @@ void Folders::Open(const fs::path& home, std::string_view applicationId) {
   }
 }
 
+void Folders::StartService(const fs::path& home, std::string_view applicationId) {
+  StartSlot<Layout>();
+  if (!home.empty()) Open(home, applicationId);
+}
+
 bool Folders::IsOpen() { return !Slot<Layout>().home.empty(); }
 
 bool Folders::IsFirstLaunch() { return OpenedLayout().isFirstLaunch; }

@@ -99,6 +99,11 @@ T Get(std::string_view key, T fallback) {
 
 void Preferences::Open(const std::filesystem::path& file) { Slot<Store>().Open(file); }
 
+void Preferences::StartService(const std::optional<std::filesystem::path>& file) {
+  StartSlot<Store>();
+  if (file) Open(*file);
+}
+
 bool Preferences::IsKeptForTheRunOnly() { return Slot<Store>().IsKeptForTheRunOnly(); }
 
 int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
