@@ -34,7 +34,7 @@ void ForgetListedFiles() {
 /// What a well-filled home adds to the first scene load, and to each later one.
 void Rescan(benchmark::State& state, bool isFirst) {
   const engine::TemporaryFolder home;
-  const app::GameRun run({.home = home.Path(), .echoLog = false});
+  const app::GameRun run({.home = home.Path(), .echo = engine::LogEcho::Nothing});
   FillHome();
   data::RescanStoredFiles();
   for (auto _ : state) {

@@ -44,8 +44,8 @@ double PeakMegabytes() { return double(Usage(RUSAGE_SELF).ru_maxrss) / 1024; }
 /// Needs a display. Peak memory is the process's, so each of these wants a process of its own.
 void RealWindow(benchmark::State& state, bool withRide) try {
   for (auto _ : state) {
-    app::GameRun game(
-        {.audio = withRide ? engine::AudioOutput::Loopback : engine::AudioOutput::None, .echoLog = false});
+    app::GameRun game({.audio = withRide ? engine::AudioOutput::Loopback : engine::AudioOutput::None,
+                       .echo = engine::LogEcho::Nothing});
     engine::Window window(game, {.title = "Benchmark", .icon = withRide ? "UI/AppIcon" : ""});
     if (withRide) {
       pilot::AtTheStart({}, bench::kHeaviestRide).prepare();

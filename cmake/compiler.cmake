@@ -8,9 +8,21 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
+# The shipped build keeps its assertions: no NDEBUG. Ours are checks that throw, so this leaves Box2D's and the
+# libraries' own, which stop the game where a fault has slipped past the engine's checks instead of letting it spread
+# through the world and into the files. They cost 2.4 % of the instructions of the heaviest ride (docs/testing.md).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Warnings stop the build only where the code is checked (./check, and so CI), on the compiler that the project is
+# checked with: a newer compiler warns of new things, and it must not keep a player from playing.
+option(VORTELLINE_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(VORTELLINE_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
+# Rides must be the same on every processor: without this, GCC fuses a * b + c into one instruction wherever the
+# processor has one (64-bit Arm always does), rounding once where x86-64 rounds twice.
+add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these falsely inside std::string and std::variant.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
@@ -28,7 +40,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # A cross compiler looks for ld.mold only in its own folders, so it is given one that holds it.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+  file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+  add_link_options(-fuse-ld=mold -B${PROJECT_BINARY_DIR}/linker)
 endif()
 
 find_program(CCACHE ccache)

@@ -45,4 +45,6 @@ void AdPause::CallLater(const engine::Object* owner, float seconds, std::functio
   engine::StartRoutine(owner, WaitAndCall(seconds, std::move(action)));
 }
 
+void AdPause::StartService() { engine::StartSlot<PauseState>(); }
+
 }  // namespace ads

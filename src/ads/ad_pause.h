@@ -13,6 +13,7 @@ namespace ads {
 /// that the game asked for during the ad, as a scene does that loads behind it, takes effect afterwards.
 class AdPause {
  public:
+  static void StartService();
   /// Takes effect at once; `AdsManager::PauseApp` is the queued form.
   static void Set(bool pause);
   static bool IsOn();

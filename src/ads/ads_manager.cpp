@@ -230,4 +230,6 @@ void AdsManager::OnApplicationPause(bool paused) {
   if (!paused && IsInit() && !_welcomingBack) _welcomingBack = StartRoutine(IEShowAdOpen());
 }
 
+void AdsManager::StartService() { engine::StartSlot<StandIns>(); }
+
 }  // namespace ads

@@ -29,6 +29,7 @@ class MaxHelper;
 /// the networks' adapters. The rules behind it are the classes in facade/; docs/ads.md has the map.
 class AdsManager : public engine::Component {
  public:
+  static void StartService();
   static engine::Ref<AdsManager>& Instance();
   /// Makes the facade from its template unless it exists. Throws if it cannot.
   static void CheckInstance();

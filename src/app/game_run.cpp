@@ -1,31 +1,23 @@
 #include "app/game_run.h"
 
-#include "ads/components.h"
 #include "app/ads_wiring.h"
 #include "app/service_wiring.h"
+#include "app/services.h"
 #include "app/version.h"
 #include "data/backup/backup_manager.h"
-#include "data/components.h"
 #include "data/registry/app.h"
 #include "data/registry/rescan.h"
 #include "data/registry/starter_items.h"
 #include "data/save/data_manager.h"
-#include "editor/components.h"
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
-#include "framework/components.h"
 #include "framework/debug/version_info.h"
 #include "framework/loading/loading.h"
-#include "frontend/components.h"
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/audio/sound_switch.h"
-#include "gameplay/components.h"
 #include "gameplay/world/level_paint.h"
-#include "replay/components.h"
-#include "sandbox/components.h"
-#include "services/components.h"
 
 namespace app {
 namespace {
@@ -33,18 +25,6 @@ namespace {
 engine::RunOptions WithIdentity(engine::RunOptions options) {
   options.applicationId = kApplicationId;
   return options;
-}
-
-void RegisterComponents(engine::ComponentTypes& types) {
-  framework::RegisterComponents(types);
-  data::RegisterComponents(types);
-  services::RegisterComponents(types);
-  ads::RegisterComponents(types);
-  replay::RegisterComponents(types);
-  gameplay::RegisterComponents(types);
-  frontend::RegisterComponents(types);
-  editor::RegisterComponents(types);
-  sandbox::RegisterComponents(types);
 }
 
 void ConnectLoading() {
@@ -64,8 +44,7 @@ void ConnectData() {
 
 }  // namespace
 
-GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(options))) {
-  app::RegisterComponents(engine::Slot<engine::ComponentTypes>());
+GameRun::GameRun(engine::RunOptions options) : Runtime(WithIdentity(std::move(options)), Services()) {
   framework::VersionInfo::SetApplicationVersion(std::string(Version()));
   ConnectLoading();
   ConnectData();

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "app/game_run.h"
 #include "app/version.h"
@@ -13,6 +15,9 @@
 #include "engine/storage/folders.h"
 
 namespace {
+
+/// In the home folder, beside the run before's as "vortelline.previous.log".
+constexpr std::string_view kLogFile = "vortelline.log";
 
 /// Fills in what the command line asks for. Gives an exit code where the game is not to run: after `--help`,
 /// `--version` or a mistake, which it has answered.
@@ -32,12 +37,16 @@ std::optional<int> ReadArguments(int argc, char** argv, engine::RunOptions& opti
         return engine::ParseScreenSize(text) ? "" : "expected a size such as 1280x720";
       });
   arguments.add_flag("--fullscreen", settings.fullscreen, "Fill the screen");
+  bool verbose = false;
+  arguments.add_flag("--verbose", verbose, "Print the whole log here, not only its warnings and errors");
   try {
     arguments.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return arguments.exit(error);
   }
   options.screenSize = settings.size = *engine::ParseScreenSize(size);
+  options.echo = verbose ? engine::LogEcho::Everything : engine::LogEcho::Problems;
+  options.logFile = (std::filesystem::path(options.home) / kLogFile).string();
   return std::nullopt;
 }
 
@@ -66,7 +75,10 @@ int main(int argc, char** argv) try {
   engine::ShowAlert("Vortelline", "Vortelline is running already. Close it before you start it again.");
   return EXIT_FAILURE;
 } catch (const engine::NoDisplayError& error) {
-  fmt::print(stderr, "vortelline: {}; pilot plays the game without one (see pilot --help)\n", error.what());
+  fmt::print(stderr,
+             "vortelline: {}. pilot plays the game without one: build it in the sources with "
+             "`cmake --build build --target pilot`, then see `build/bin/pilot --help`.\n",
+             error.what());
   return EXIT_FAILURE;
 } catch (const std::exception& error) {
   fmt::print(stderr, "vortelline: {}\n", error.what());

@@ -2,6 +2,7 @@
 
 #include "ads/settings/ads_settings.h"
 #include "data/core/reports.h"
+#include "engine/core/log.h"
 #include "framework/loading/loading.h"
 #include "sandbox/providers/local_analytics.h"
 #include "sandbox/providers/local_attribution.h"
@@ -60,6 +61,10 @@ services::AppsFlyerHelper::Keys AttributionKeys() {
 
 void ConnectServices() {
   ChooseProviders();
+  // What the services log below reads as if they went to their servers.
+  engine::Log(
+      "The ad, analytics, attribution and store services are the sandbox's local stand-ins: nothing goes to "
+      "the network");
   ConnectReports();
   services::AppsFlyerHelper::SetKeySource(AttributionKeys);
 }

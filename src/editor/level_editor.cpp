@@ -120,11 +120,8 @@ engine::Routine LevelEditor::BringIntoView() {
       },
       engine::Search::Active);
   if (!handles) co_return;
-  std::vector<engine::Rect> covers;
-  for (engine::Node* node : _keepClearOf) {
-    if (node && node->IsActive()) covers.push_back(engine::RectTransform::Of(*node).ScreenArea());
-  }
-  const engine::Rect board = engine::Rect{glm::vec2(0), glm::vec2(engine::Screen::Size())}.Grown(-kHandleRoom);
+  const std::vector<engine::Rect> covers = framework::ShownAreas(_keepClearOf);
+  const engine::Rect board = engine::Screen::Area().Grown(-kHandleRoom);
   const glm::vec2 clear =
       framework::NearestClearPlace(handles->Center(), handles->Size() / 2.f + kHandleRoom, board, covers);
   if (clear == handles->Center()) co_return;

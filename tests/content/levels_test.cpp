@@ -6,6 +6,7 @@
 #include "engine/core/slot.h"
 #include "gameplay/level/level.h"
 #include "gameplay/level/prop_placeholder.h"
+#include "support/partial_run.h"
 #include "support/ride_test.h"
 
 namespace gameplay {
@@ -18,7 +19,7 @@ constexpr double kLongestRide = 90;
 constexpr float kPowers[] = {0.2f, 0.6f, 1};
 
 std::vector<std::string> NamesIn(std::string_view folder) {
-  const engine::SlotTable run;
+  const test::PartialRun run({"resources"});
   std::vector<std::string> names;
   for (const std::string& path : Resources::List(folder, {".json"})) names.emplace_back(Resources::NameOf(path));
   return names;

@@ -12,6 +12,10 @@ namespace data {
 namespace {
 
 using framework::GameState;
+using testing::AllOf;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr std::string_view kManager = R"({"DataManager": {
   "bundleVersion": 7,
@@ -51,6 +55,17 @@ TEST_F(DataManagerTest, AFirstLaunchStartsFromTheAssetAndTheNextFromTheFile) {
   EXPECT_EQ(User().VersionInstall(), 7);
   EXPECT_EQ(DataManager::GameConfig()->FTUE_Level, "Pinball");
   EXPECT_EQ(DataManager::VehicleDatas()->Current()->id, "coupe");
+}
+
+TEST_F(DataManagerTest, AMissingFileIsAWarningOnlyWhereTheGameHasStoredSomethingBefore) {
+  constexpr std::string_view kNotFound = "[LoadData] Error com.quillomar.vortelline NOT found";
+  std::filesystem::remove_all(home.Path());
+  Launch();
+  EXPECT_THAT(log->TypesOf(kNotFound), AllOf(Not(IsEmpty()), Each(engine::LogType::Log)));
+  run->Quit();
+  std::filesystem::remove(File());
+  Launch();
+  EXPECT_THAT(log->TypesOf(kNotFound), AllOf(Not(IsEmpty()), Each(engine::LogType::Warning)));
 }
 
 TEST_F(DataManagerTest, LoadsAnotherWritersFile) {

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "app/game_run.h"
-#include "data/registry/base_shop_element.h"
 #include "engine/assets/resources.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/temporary_folder.h"
@@ -11,8 +10,6 @@
 #include "support/stored_files.h"
 
 namespace test {
-
-class Wares : public data::BaseShopElement {};
 
 /// A run of the game with a home folder of its own, and a folder for assets beside the game's.
 class HomeTest : public RunTest<app::GameRun> {
@@ -23,16 +20,15 @@ class HomeTest : public RunTest<app::GameRun> {
     engine::RunOptions options = TestOptions();
     options.home = home.Path();
     options.language = std::move(language);
+    options.assets = assets.Path();
     Restart(options);
-    Register<Wares>();
-    engine::Resources::AddRoot(assets.Path());
   }
   void AddAsset(const std::string& file, std::string_view content) const {
     engine::ReplaceFile(assets.Path() / file, BytesOf(content));
   }
-  /// Seen by the registry unless that has been built already.
+  /// Seen by the registry from the next launch on.
   void AddWares(const std::string& path, int price) const {
-    AddAsset(path + ".json", fmt::format(R"({{"Wares": {{"price": {}}}}})", price));
+    AddAsset(path + ".json", fmt::format(R"({{"Prop": {{"price": {}}}}})", price));
   }
   static std::filesystem::path DataFile(std::string_view name) { return engine::Folders::Data() / name; }
 

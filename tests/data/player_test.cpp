@@ -7,6 +7,7 @@
 #include "engine/core/slot.h"
 #include "engine/storage/preferences.h"
 #include "support/captured_log.h"
+#include "support/partial_run.h"
 
 namespace data {
 namespace {
@@ -20,7 +21,7 @@ class Player : public testing::Test {
     Preferences::SetString(Encrypt(key), Encrypt(text));
   }
 
-  engine::SlotTable run;
+  test::PartialRun run{{"preferences"}};
   test::CapturedLog log;
 };
 

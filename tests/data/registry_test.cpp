@@ -16,7 +16,7 @@ TEST_F(Registry, ACatalogueIsSortedByPriceAndSurvivesABrokenAsset) {
   AddWares("Shop/C", 5);
   AddWares("Shop/B", 70);
   AddWares("Shop/A", 70);
-  AddAsset("Shop/Unpriced.json", R"({"Wares": {}})");
+  AddAsset("Shop/Unpriced.json", R"({"Prop": {}})");
   AddAsset("Shop/Not for sale.json", "{}");
   AddAsset("Shop/Broken.json", "{");
   expectedExceptions = 1;
@@ -35,6 +35,7 @@ TEST_F(Registry, FreeLevelsAreOwnedAndTheCountersShowWhatIsAffordable) {
   AddWares("Props/Cheap", -9);
   AddWares("Props/Exact", -5);
   AddWares("Props/Dear", -4);
+  Launch();
   App::UserData().Coins.Set(-5);
 
   const CatalogueItem& level = App::Levels().at(0);

@@ -112,7 +112,7 @@ TEST_F(SavedFiles, AReplayAndItsRecordAreReplacedTogetherThoughTheRenamesAreCutS
   expectedExceptions = 0;
   EXPECT_EQ(ReplayFiles::LoadReplay("ride")->Curves.at(0).Keys.size(), 2u);
   EXPECT_EQ(ReplayFiles::LoadReplayAdditionalData("ride").value().Score, 2);
-  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp", "ride.rpl.tmp", "ride.rpl.commit"}) {
+  for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp", "ride.rpl.tmp", "ride.add.commit"}) {
     EXPECT_FALSE(std::filesystem::exists(DataFile(draft))) << draft;
   }
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "Quillomar.bak.tmp"));
@@ -222,6 +222,7 @@ TEST_F(BackupFile, BringsEverythingIntoAnEmptyHome) {
   AddWares("Levels/Twin", 5);
   AddWares("Props/Twin", 5);
   AddWares("Props/None", 0);
+  Launch();
   App::UserData().Coins.Set(777);
   App::UserData().GoalValue.Set(1.5f);
   for (const char* item : {"Twin", "Manual Mode"}) PlayerData::SetAndSaveItemBuyStatus(item, true);

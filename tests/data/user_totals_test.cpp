@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/services.h"
 #include "data/core/reports.h"
 #include "data/save/game_data.h"
 #include "support/scene_test.h"
@@ -50,6 +51,7 @@ TEST(GameConfigTest, RepairsStoredValuesAndDropsSenselessRewards) {
 class UserDataTest : public test::SceneTest {
  protected:
   UserDataTest() {
+    engine::StartServices(app::Services(), test::TestOptions(), {"reports", "user totals"});
     Reports::Get().userProperty.Subscribe(nullptr,
                                           [this](auto title, auto value) { heard.push_back(title + "=" + value); });
   }

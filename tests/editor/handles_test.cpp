@@ -1,7 +1,6 @@
 #include "editor_test.h"
 #include "engine/assets/template.h"
 #include "engine/render/screen.h"
-#include "engine/ui/rect_transform.h"
 
 namespace editor {
 namespace {
@@ -10,11 +9,9 @@ using engine::Rect;
 
 class Handles : public test::EditorTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
-  static engine::Node& Widget(std::string_view name) { return *engine::Scenes::FindNode("canvas")->Find(name); }
-  static Rect AreaOf(std::string_view name) { return engine::RectTransform::Of(Widget(name)).ScreenArea(); }
   /// Each handle of the gizmo that is shown is on the screen, and under no panel or button.
   static void ExpectEveryHandleInReach() {
-    const Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
+    const Rect screen = engine::Screen::Area();
     std::vector<Rect> panels;
     for (const char* panel :
          {"levelEditorItemPanel", "showHideButton", "levelEditorOptionsButton", "levelEditorItemPropertiesPanel"}) {
@@ -50,12 +47,9 @@ TEST_P(Handles, OfEveryNewItemAndOfTheStartCanBeReached) {
   ExpectEveryHandleInReach();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Handles,
-                         testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1560, 720),
-                                         glm::ivec2(1680, 720)),
-                         [](const auto& info) {
-                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(, Handles, testing::ValuesIn(test::kScreenShapes), [](const auto& info) {
+  return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+});
 
 }  // namespace
 }  // namespace editor

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <climits>
 #include <thread>
@@ -8,6 +8,7 @@
 #include "engine/assets/template_expansion.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/math.h"
 #include "engine/core/names.h"
@@ -15,9 +16,18 @@
 #include "engine/core/slot.h"
 #include "engine/core/text.h"
 #include "engine/core/value.h"
+#include "engine/render/screen.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/temporary_folder.h"
+#include "support/partial_run.h"
+#include "support/stored_files.h"
 
 namespace engine {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Ref, ReadsNullOnceItsObjectHasGoneEvenIfTheEntryIsReused) {
   auto first = std::make_unique<Object>();
@@ -46,9 +56,53 @@ TEST(Event, SkipsDeadOwnersAndLetsHandlersChangeTheList) {
 TEST(Slot, StartsAfreshWithEachRun) {
   for (int run = 0; run < 2; ++run) {
     const SlotTable table;
-    EXPECT_EQ(Slot<int>()++, 0);
+    EXPECT_EQ(StartSlot<int>()++, 0);
     EXPECT_EQ(Slot<int>(), 1);
+    EXPECT_EQ(Cache<float>()++, 0);
+    EXPECT_EQ(Cache<float>(), 1);
   }
+}
+
+TEST(Log, KeepsAllInItsFileAndTheLastRunsBesideItAndShowsOnlyProblems) {
+  const TemporaryFolder folder;
+  const std::string file = (folder.Path() / "new folder" / "run.log").string();
+  for (const std::string run : {"first", "second"}) {
+    const SlotTable table;
+    Slot<LogStream>().SetEcho(LogEcho::Problems);
+    Slot<LogStream>().KeepIn(file);
+    testing::internal::CaptureStderr();
+    Log("{} run", run);
+    LogWarning("{} warning", run);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: " + run + " warning\n");
+  }
+  EXPECT_EQ(test::Contents(file), test::BytesOf("second run\nwarning: second warning\n"));
+  EXPECT_EQ(test::Contents(LogStream::PreviousFile(file)), test::BytesOf("first run\nwarning: first warning\n"));
+  EXPECT_EQ(LogStream::PreviousFile(file), (folder.Path() / "new folder" / "run.previous.log").string());
+}
+
+TEST(Slot, IsReadOnlyOnceItsServiceHasStartedAndStartsOnce) {
+  const SlotTable table;
+  EXPECT_THAT([] { Slot<std::vector<int>>(); },
+              ThrowsMessage<std::logic_error>("std::vector<int> is read before its service has started"));
+  StartSlot<std::vector<int>>().push_back(1);
+  EXPECT_THAT([] { StartSlot<std::vector<int>>(); }, ThrowsMessage<std::logic_error>(HasSubstr("has started already")));
+  EXPECT_THAT(Slot<std::vector<int>>(), ElementsAre(1));
+}
+
+TEST(Slot, APartialRunStartsWhatItNamesInTheEnginesOrder) {
+  const TemporaryFolder home;
+  RunOptions options = test::TestOptions();
+  options.home = home.Path();
+  {
+    const test::PartialRun run({"preferences", "folders"}, options);
+    Preferences::SetInt("kept", 7);
+    EXPECT_THAT([] { Screen::Size(); }, ThrowsMessage<std::logic_error>(HasSubstr("ScreenState is read before")));
+  }
+  {
+    const test::PartialRun run({"folders", "preferences"}, options);
+    EXPECT_EQ(Preferences::GetInt("kept"), 7);
+  }
+  EXPECT_THROW(test::PartialRun({"no such service"}), std::invalid_argument);
 }
 
 TEST(MainThread, RunsWorkFromOtherThreadsLaterAndSurvivesAFailure) {
@@ -200,7 +254,7 @@ TEST(Value, LeavesOutTopMembersButChecksThem) {
 TEST(ExpandTemplate, GivesTheSameTopNodeWhetherOrNotTheWholeFileWasRead) {
   std::string tops[2];
   for (const bool wholeFirst : {false, true}) {
-    const SlotTable table;
+    const test::PartialRun run({"resources"});
     Resources::AddRoot(Resources::SharePath("tests/assets"));
     if (wholeFirst) LoadValue("Fixtures/Broken");
     tops[wholeFirst] = ExpandTemplate("Fixtures/Broken", Extent::TopNode).Dump();
@@ -212,7 +266,7 @@ TEST(ExpandTemplate, GivesTheSameTopNodeWhetherOrNotTheWholeFileWasRead) {
 }
 
 TEST(Resources, APathCannotLeaveTheContentFolders) {
-  const SlotTable table;
+  const test::PartialRun run({"resources"});
   Resources::AddRoot(Resources::SharePath("tests"));
   EXPECT_TRUE(Resources::Find("engine/core_test", {".cpp"}));
   EXPECT_FALSE(Resources::Find("engine/../engine/core_test", {".cpp"}));

@@ -4,13 +4,14 @@
 
 #include "engine/core/slot.h"
 #include "engine/input/input_state.h"
+#include "support/partial_run.h"
 
 namespace engine {
 namespace {
 
 class InputTest : public testing::Test {
  protected:
-  SlotTable _slots;
+  test::PartialRun _run{{"input"}};
   InputState& _input = Slot<InputState>();
 };
 

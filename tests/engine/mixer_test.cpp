@@ -2,6 +2,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/device/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/slot.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
 #include "support/listening_test.h"
@@ -13,6 +16,14 @@ using test::kSilence;
 
 constexpr auto kTone = "Fixtures/Tone";          ///< 1 s at 200 Hz.
 constexpr auto kMusic = "Fixtures/LowThenHigh";  ///< 3 s at 200 Hz, then 3 s at 400 Hz: long enough to be streamed.
+
+TEST(AudioDevice, LeavesStandardErrorToOurOwnLogWhereverItPlays) {
+  const SlotTable run;
+  Slot<LogStream>().SetEcho(LogEcho::Nothing);
+  testing::internal::CaptureStderr();
+  const std::unique_ptr<AudioDevice> speakers = AudioDevice::Open(AudioOutput::Speakers);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
 
 class MixerTest : public test::ListeningTest<Runtime> {
  protected:

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
+#include "support/partial_run.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -306,7 +307,7 @@ TEST_F(PhysicsTest, UnusableNumbersNeverReachTheSolver) {
 }
 
 TEST(PhysicsSettings, RefuseMoreLayersThanAMaskHolds) {
-  const SlotTable run;
+  const test::PartialRun run({"resources"});
   const TemporaryFolder assets;
   std::string layers;
   for (int layer = 0; layer <= 16; ++layer) layers += fmt::format("{}\"L{}\"", layer > 0 ? ", " : "", layer);

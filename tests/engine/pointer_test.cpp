@@ -31,6 +31,7 @@ class PointerTest : public test::SceneTest {
  protected:
   PointerTest() {
     Register<Ear>();
+    StartSlot<Heard>();
     Screen::SetSize({1920, 1080});
   }
 

@@ -60,7 +60,10 @@ struct Stone : Component {};
 
 class SceneLayer : public test::SceneTest {
  protected:
-  SceneLayer() { Register<Probe>(); }
+  SceneLayer() {
+    Register<Probe>();
+    StartSlot<std::string>();
+  }
   static std::string TakeTrace() { return std::exchange(Trace(), {}); }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/audio/sound_header.h"
 #include "engine/core/slot.h"
 #include "engine/storage/temporary_folder.h"
+#include "support/partial_run.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ void ExpectSeamless(const std::vector<float>& loop, int channels) {
 }
 
 TEST(SoundAssets, NoneClipsOrClicks) {
-  const SlotTable table;
+  const test::PartialRun run({"resources"});
   const std::vector<std::string> paths = Resources::List("Sounds", {".ogg", ".flac"});
   ASSERT_FALSE(paths.empty());
   for (const std::string& path : paths) {
@@ -56,7 +57,7 @@ TEST(SoundAssets, NoneClipsOrClicks) {
 }
 
 TEST(SoundAssets, HeadersGiveTheLengthThatTheDecoderFinds) {
-  const SlotTable table;
+  const test::PartialRun run({"resources"});
   for (const std::string& path : Resources::List("Sounds", {".ogg", ".flac"})) {
     SCOPED_TRACE(path);
     const std::string file = Resources::Require(path, {".ogg", ".flac"});
@@ -75,7 +76,7 @@ std::string Contents(const std::string& file) {
 }
 
 TEST(SoundAssets, HeadersLeaveADoubtfulFileToTheDecoder) {
-  const SlotTable table;
+  const test::PartialRun run({"resources"});
   const std::string ogg = Contents(Resources::Require("Sounds/ArrowHit", {".ogg"}));
   const std::string flac = Contents(Resources::Require(Resources::List("Sounds", {".flac"}).front(), {".flac"}));
   constexpr size_t kChannels = 28 + 11, kGranule = 6, kRateBits = 18;

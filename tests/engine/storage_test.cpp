@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "support/captured_log.h"
+#include "support/partial_run.h"
 #include "support/stored_files.h"
 
 namespace engine {
@@ -25,14 +26,15 @@ using testing::ElementsAre;
 class Storage : public testing::Test {
  protected:
   void Relaunch() {
-    run.emplace();
+    run.emplace(kServices);
     Preferences::Open(database);
   }
 
   TemporaryFolder folder;
   std::filesystem::path file = folder.Path() / "new folder" / "file.txt";
   std::filesystem::path database = folder.Path() / "odd #1 100%?.db";
-  std::optional<SlotTable> run{std::in_place};
+  static inline const std::vector<std::string_view> kServices{"preferences"};
+  std::optional<test::PartialRun> run{std::in_place, kServices};
 };
 
 TEST_F(Storage, TheDefaultHomeFollowsTheEnvironmentAndIsNeverRelative) {

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "ads/ui/ads_banner_area.h"
+#include "app/services.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/components.h"
+#include "framework/services.h"
 #include "support/scene_test.h"
 
 namespace test {
 
 /// A run of the engine that also knows the framework's components.
 struct FrameworkRun : engine::Runtime {
-  explicit FrameworkRun(const engine::RunOptions& options) : Runtime(options) {
-    framework::RegisterComponents(engine::Slot<engine::ComponentTypes>());
+  explicit FrameworkRun(const engine::RunOptions& options) : Runtime(options, framework::Services()) {
     engine::Slot<engine::ComponentTypes>().Add<ads::AdsBannerArea>();  // "UI/Canvas" carries one.
+    engine::StartServices(app::Services(), options, {"banner areas"});
   }
 };
 

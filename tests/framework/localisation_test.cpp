@@ -3,14 +3,16 @@
 #include "engine/core/slot.h"
 #include "framework/localisation/sl.h"
 #include "framework/localisation/text_table.h"
+#include "framework/services.h"
 #include "support/captured_log.h"
+#include "support/partial_run.h"
 
 namespace framework {
 namespace {
 
 class LocalisationTest : public testing::Test {
  protected:
-  engine::SlotTable _slots;
+  test::PartialRun _run{{"application", "resources", "localisation"}, test::TestOptions(), framework::Services()};
   test::CapturedLog _log;
 };
 

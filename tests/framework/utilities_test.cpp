@@ -7,6 +7,7 @@
 #include "framework/utilities/movement_extend.h"
 #include "framework/utilities/string_extend.h"
 #include "framework/widgets/text_extension.h"
+#include "support/partial_run.h"
 
 namespace framework {
 namespace {
@@ -31,7 +32,7 @@ TEST(DateTimeConverterTest, ReadsTheCommonFormsAndFallsBackTo1999) {
 }
 
 TEST(DateTimeConverterTest, CountDownDropsWholeDays) {
-  engine::SlotTable slots;
+  const test::PartialRun run({"wall clock", "frame clock"});
   engine::Slot<engine::WallClock>().Simulate(DateTime::From({.year = 2024}));
   const std::pair<int, const char*> cases[] = {
       {-5, ""}, {0, ""}, {90, "01:30"}, {3600, "01:00:00"}, {86400 + 2 * 3600 + 180, "02:03:00"}};

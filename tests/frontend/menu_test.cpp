@@ -42,7 +42,7 @@ class Menu : public PilotTest {
   void Tap(std::initializer_list<std::string_view> targets) {
     for (std::string_view target : targets) {
       game->Tap(target);
-      game->Wait(0.5);
+      game->UntilPanelsRest();
     }
   }
   static int Coins() { return App::UserData().Coins.GetFromFile(); }

@@ -33,7 +33,7 @@ class ReplayTest : public test::RideTest {
   void Watch() {
     framework::Loading::Load("3_Replay");
     game->UntilScene("3_Replay");
-    game->Wait(1);
+    game->Until("the overlay to fade out", [] { return !framework::Loading::IsVisible(); });
   }
   static ReplayManager& Recorder() { return *ReplayManager::Current(); }
 

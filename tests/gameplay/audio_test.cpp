@@ -129,8 +129,9 @@ TEST_F(GameAudioTest, GameTracksFollowOneAnotherAndNeverThemselves) {
   }
   EXPECT_EQ(played.size(), 3u);
 
+  const engine::Sound playing = Music().Clip();
   MusicManager::PlayMusic(3);
-  EXPECT_EQ(log->Count("no music track"), 1);
+  EXPECT_EQ(Music().Clip(), playing) << "there is no fourth track";
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(Hazards, ABlastHurtsLessAsItGrowsAndThrowsBodiesAway) {
   AddDoll("head");
   const Body& ball = AddBall({9, 4});
   const Ref<Bomb> bomb = &AddBomb({2, 4.2f});
-  bomb->Blow(0);
+  bomb->Blow();
   Steps(10);
   ASSERT_EQ(hits.size(), 4);  // The first step has no radius yet, and the last no force.
   for (int step = 0; step < 4; ++step) EXPECT_NEAR(hits[step], 40 - 10 * step, 1);
@@ -59,7 +59,7 @@ TEST_F(Hazards, OnlyAHardEnoughKnockOrBlastSetsABombOff) {
 
 TEST_F(Hazards, ABombCountsOnceHoweverOftenItIsSetOff) {
   SetGoal(GoalType::TNT);
-  AddBomb({100, 0}).Blow(0);
+  AddBomb({100, 0}).Blow();
   const Ref<Bomb> timed = &AddBomb({200, 0}, R"("isTNT": true, "blowTimer": 0.5)");
   Bomb& bomb = AddBomb({0, 0}, R"("isTNT": true, "blowTimer": 0.06)");
   ride.StartDismount.Raise();

@@ -14,33 +14,16 @@ namespace gameplay {
 namespace {
 
 using engine::Rect;
-using engine::Scenes;
-
-/// A screen that the game must look right on, and its language.
-struct Shape {
-  std::string language;
-  glm::ivec2 size;
-};
-void PrintTo(const Shape& shape, std::ostream* out) {
-  *out << shape.language << "_" << shape.size.x << "x" << shape.size.y;
-}
 
 /// On every shape of screen, in both languages: the rider, the start and whatever the player has to reach stay in
 /// sight, clear of the panels and buttons that lie over the ride.
-class InSight : public test::RideTest, public testing::WithParamInterface<Shape> {
+class InSight : public test::RideTest, public testing::WithParamInterface<test::Device> {
  protected:
   void Enter(const pilot::RidePlan& plan) {
     Launch(pilot::AtTheStart({.size = GetParam().size, .language = GetParam().language}, plan));
     UntilPhase(RidePhase::Ready);
   }
 
-  /// A widget, shown or not.
-  static engine::Node& Widget(std::string_view name) {
-    engine::Node* node = Scenes::FindNode("canvas")->Find(name);
-    if (!node) throw std::invalid_argument(std::string(name));
-    return *node;
-  }
-  static Rect AreaOf(std::string_view name) { return engine::RectTransform::Of(Widget(name)).ScreenArea(); }
   static Rect OnScreen(glm::vec2 point) {
     return Rect::FromCenter(engine::Camera::Main()->WorldToScreen(point), glm::vec2(0));
   }
@@ -58,7 +41,7 @@ class InSight : public test::RideTest, public testing::WithParamInterface<Shape>
   }
   static void ExpectInSightBeside(const Rect& panel, std::string_view what) {
     const Rect rider = Rider();
-    const Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
+    const Rect screen = engine::Screen::Area();
     EXPECT_TRUE(screen.Contains(rider.min) && screen.Contains(rider.max)) << what;
     EXPECT_FALSE(rider.Overlaps(panel)) << what;
   }
@@ -133,8 +116,8 @@ TEST_P(InSight, PlacingPropsShowsTheStartAndEveryPlaceBetweenTheTitleAndDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InSight,
-                         testing::Values(Shape{"en", {1024, 768}}, Shape{"ru", {1280, 720}}, Shape{"en", {1560, 720}},
-                                         Shape{"ru", {1680, 720}}),
+                         testing::Values(test::Device{"en", {1024, 768}}, test::Device{"ru", {1280, 720}},
+                                         test::Device{"en", {1560, 720}}, test::Device{"ru", {1680, 720}}),
                          testing::PrintToStringParamName());
 
 }  // namespace

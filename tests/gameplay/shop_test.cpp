@@ -27,14 +27,14 @@ TEST_F(ShopWindows, TheItemWindowReusesItsEntriesAndFollowsAPurchase) {
   window.Show(WindowType::Vehicles);
   game->Frames(2);
   EXPECT_FALSE(window.IsVisible());
-  game->Wait(0.5);
+  game->UntilPanelsRest();
   EXPECT_TRUE(window.IsVisible());
   EXPECT_EQ(entries().size(), App::VehicleNames().size());
   game->Tap("closeButton");
-  game->Wait(0.5);
+  game->UntilPanelsRest();
 
   window.Show(WindowType::Doll);
-  game->Wait(0.5);
+  game->UntilPanelsRest();
   ASSERT_EQ(entries().size(), App::DollNames().size());
   EXPECT_TRUE(entries()[1]->IsLocked());
   data::PlayerData::SetAndSaveItemBuyStatus(entries()[1]->Name(), true);

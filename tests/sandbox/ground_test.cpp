@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "app/services.h"
 #include "engine/assets/data_asset.h"
 #include "engine/core/time.h"
 #include "engine/storage/temporary_folder.h"
@@ -23,6 +24,7 @@ class SandboxGround : public test::SceneTest {
     engine::RunOptions options = test::TestOptions();
     options.home = home.Path();
     Restart(options);
+    engine::StartServices(app::Services(), options, {"sandbox settings", "sandbox events"});
   }
 
   engine::TemporaryFolder home;

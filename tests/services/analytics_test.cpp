@@ -42,10 +42,14 @@ TEST(EventFormat, ValuesAreConvertedByTheirType) {
 
 TEST_F(Analytics, ReportsAreDroppedUntilItHasStarted) {
   FirebaseManager::LogEvent("Early");
+  FirebaseManager::SetStatus(FirebaseStatus::Checking);
+  FirebaseManager::LogEvent("Meanwhile");
   Await(FirebaseRemote::Init());
   FirebaseManager::LogEvent("Scene.Main", {{"From", "EndScreen"}});
 
-  EXPECT_EQ(log->Count("Firebase AnalyticStatus: Initialing Early"), 1);
+  // Every launch reports something before the start-up begins, and that is no cause for a warning.
+  EXPECT_THAT(log->TypesOf("Firebase AnalyticStatus: Initialing Early"), ElementsAre(engine::LogType::Log));
+  EXPECT_THAT(log->TypesOf("Firebase AnalyticStatus: Initialing Meanwhile"), ElementsAre(engine::LogType::Warning));
   EXPECT_THAT(sent->Names(), ElementsAre("scene_main"));
   EXPECT_EQ(sent->Parameters("scene_main"), R"({"from":"end_screen"})");
 }

@@ -23,7 +23,7 @@ class Shop : public test::ServicesTest {
   void Open() {
     game->Wait(0.5);
     PopupIAP::Show();
-    game->Wait(0.5);
+    game->UntilPanelsRest();
   }
   void Tap(std::initializer_list<std::string_view> targets) {
     for (const std::string_view target : targets) game->Tap(target);
@@ -123,7 +123,7 @@ class Rating : public test::ServicesTest {
     game->Frames(2);
     data::DataManager::UserData()->totalComplete = completedGoals;
     PopupReview::CheckToShow();
-    game->Wait(0.5);
+    game->UntilPanelsRest();
     return std::ranges::count(pilot::VisibleTexts(), "Not now") > 0;
   }
   void Decline(std::string_view feedback) {
@@ -131,7 +131,7 @@ class Rating : public test::ServicesTest {
     game->Reach("Send");
     game->Type(feedback);
     game->Tap("Send");
-    game->Wait(0.5);
+    game->UntilPanelsRest();
   }
 };
 
@@ -177,27 +177,24 @@ TEST_F(Rating, RatingEndsTheOffersAndFallsBackToTheStorePage) {
 }
 
 TEST_F(Shop, EveryTextReadsInBothLanguagesOnEveryShapeOfScreen) {
-  for (const glm::ivec2 size : test::kScreenShapes) {
-    for (const char* language : {"en", "ru"}) {
-      Begin(language, size);
-      const std::string device = fmt::format("{} {}x{}", language, size.x, size.y);
-      const auto expectReadsAfter = [&](std::string_view target) {
-        Tap({target});
-        ExpectEveryTextReads(language, fmt::format("{}, after {}", device, target));
-      };
-      Open();
-      expectReadsAfter("starter_pack");
-      expectReadsAfter("confirmButton");
-      PopupReview::Show();
-      game->Wait(0.5);
-      ExpectEveryTextReads(language, device);
-      expectReadsAfter("notNowButton");
-      game->Type(language == std::string_view("ru")
-                     ? "Пилы могли бы крутиться быстрее, а лестницы быть вдвое длиннее"
-                     : "The saws could spin faster, and the stairs could be twice as long");
-      ExpectEveryTextReads(language, device + ", with a long feedback");
-      EXPECT_EQ(log->Count("doesn't contain key"), 0);
-    }
+  for (const auto& [language, size] : test::EveryDevice()) {
+    Begin(language, size);
+    const std::string device = fmt::format("{} {}x{}", language, size.x, size.y);
+    const auto expectReadsAfter = [&](std::string_view target) {
+      Tap({target});
+      ExpectEveryTextReads(language, fmt::format("{}, after {}", device, target));
+    };
+    Open();
+    expectReadsAfter("starter_pack");
+    expectReadsAfter("confirmButton");
+    PopupReview::Show();
+    game->UntilPanelsRest();
+    ExpectEveryTextReads(language, device);
+    expectReadsAfter("notNowButton");
+    game->Type(language == "ru" ? "Пилы могли бы крутиться быстрее, а лестницы быть вдвое длиннее"
+                                : "The saws could spin faster, and the stairs could be twice as long");
+    ExpectEveryTextReads(language, device + ", with a long feedback");
+    EXPECT_EQ(log->Count("doesn't contain key"), 0);
   }
 }
 

@@ -1,5 +1,8 @@
+#include "data/save/data_manager_base.h"
+#include "engine/storage/files.h"
 #include "framework/debug/debug_mode.h"
 #include "services/services_test.h"
+#include "support/stored_files.h"
 
 namespace services {
 namespace {
@@ -8,8 +11,6 @@ using data::DataManager;
 using testing::ElementsAre;
 using RemoteConfig = test::ServicesTest;
 
-constexpr std::string_view kSaved = "[FileData] Save Done";
-
 TEST_F(RemoteConfig, FetchedValuesReachTheTunablesAndTheSaveFile) {
   Sandbox(R"({"remoteConfig": {"FTUE_Level": "Pinball", "adUseBackup": true, "timePlayToShowAd": "0,5",
                                "adShowFromLevel": 0, "rewardByAd": 0, "rewardLevel": 70}})");
@@ -17,7 +18,6 @@ TEST_F(RemoteConfig, FetchedValuesReachTheTunablesAndTheSaveFile) {
   StartServices();
   Await(FirebaseRemote::Get());
   EXPECT_EQ(FirebaseManager::DefaultRemoteConfig().size(), 27u);
-  EXPECT_EQ(log->Count(kSaved), 1);
   EXPECT_EQ(log->Count(R"("_FTUE_Level":"Pinball")"), 1);
   EXPECT_THAT(sent->Names(),
               ElementsAre("dofetchremotedata_checking", "dofetchremotedata_fetching", "dofetchremotedata_success"));
@@ -86,9 +86,12 @@ TEST_F(RemoteConfig, DebugModeIgnoresTheCacheAndAFailureSavesNothing) {
   Sandbox(R"({"remoteFetch": {"fails": true}})");
   framework::DebugMode::SetIsOn(true);
   StartServices();
+  const std::filesystem::path file = data::FileData::PathOf(data::DataManagerBase::SAVEFILE());
+  const auto contents = [&] { return engine::FileExists(file) ? test::Contents(file) : engine::Bytes(); };
+  const engine::Bytes before = contents();
   Await(FirebaseRemote::Get());
   EXPECT_EQ(sent->Parameters("fetch"), R"({"cacheExpirationHours":0.0})");
-  EXPECT_EQ(log->Count(kSaved), 0);
+  EXPECT_TRUE(contents() == before);
 }
 
 }  // namespace

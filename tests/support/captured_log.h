@@ -14,6 +14,8 @@ class CapturedLog : public engine::Object {
 
   /// How many messages contain `text`.
   int Count(std::string_view text) const;
+  /// The types of the messages that contain `text`, in order.
+  std::vector<engine::LogType> TypesOf(std::string_view text) const;
   /// Fails the test, showing them, unless exactly that many exceptions were logged.
   void ExpectExceptions(int count) const;
   const std::vector<engine::LogMessage>& Messages() const { return _messages; }

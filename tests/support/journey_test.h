@@ -8,24 +8,6 @@
 
 namespace test {
 
-/// The device that a journey is made on.
-struct Device {
-  std::string language;
-  glm::ivec2 size;
-};
-inline void PrintTo(const Device& device, std::ostream* out) {
-  *out << device.language << "_" << device.size.x << "x" << device.size.y;
-}
-
-/// Each language on each shape of screen.
-inline std::vector<Device> EveryDevice() {
-  std::vector<Device> devices;
-  for (const char* language : {"en", "ru"}) {
-    for (const glm::ivec2 size : kScreenShapes) devices.push_back({language, size});
-  }
-  return devices;
-}
-
 /// A player's way through the whole game, from the splash on, in each language and at several shapes of screen.
 class Journey : public PilotTest, public testing::WithParamInterface<Device> {
  protected:

@@ -5,9 +5,14 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/assets/template.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
 #include "pilot/texts.h"
@@ -17,6 +22,24 @@ namespace test {
 
 /// 4:3, 16:9, a phone of 19.5:9 and 21:9: every screen is laid out for each.
 inline constexpr glm::ivec2 kScreenShapes[] = {{1024, 768}, {1280, 720}, {1560, 720}, {1680, 720}};
+
+/// The device that a test plays on: its language and its shape of screen.
+struct Device {
+  std::string language;
+  glm::ivec2 size;
+};
+inline void PrintTo(const Device& device, std::ostream* out) {
+  *out << device.language << "_" << device.size.x << "x" << device.size.y;
+}
+
+/// Each language on each shape of screen.
+inline std::vector<Device> EveryDevice() {
+  std::vector<Device> devices;
+  for (const char* language : {"en", "ru"}) {
+    for (const glm::ivec2 size : kScreenShapes) devices.push_back({language, size});
+  }
+  return devices;
+}
 
 /// A test that plays the game on a temporary home, with tests/assets in reach. It fails if an exception was caught,
 /// unless it says how many it expects.
@@ -37,6 +60,14 @@ class PilotTest : public testing::Test {
     };
     return game.emplace(std::move(options));
   }
+
+  /// A widget of the canvas, shown or not.
+  static engine::Node& Widget(std::string_view name) {
+    engine::Node* node = engine::Scenes::FindNode("canvas")->Find(name);
+    if (!node) throw std::invalid_argument(std::string(name));
+    return *node;
+  }
+  static engine::Rect AreaOf(std::string_view name) { return engine::RectTransform::Of(Widget(name)).ScreenArea(); }
 
   /// Every text on the screen fits its label, is no smaller than the type scale allows, and is in `language`.
   static void ExpectEveryTextReads(std::string_view language, const std::string& where) {

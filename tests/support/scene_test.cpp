@@ -8,7 +8,9 @@
 namespace test {
 
 engine::RunOptions TestOptions() {
-  return {.applicationId = "test", .simulatedStart = engine::DateTime::From({2026, 6, 1, 12}), .echoLog = false};
+  return {.applicationId = "test",
+          .simulatedStart = engine::DateTime::From({2026, 6, 1, 12}),
+          .echo = engine::LogEcho::Nothing};
 }
 
 void AddTestAssets() { engine::Resources::AddRoot(engine::Resources::SharePath("tests/assets")); }

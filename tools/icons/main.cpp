@@ -3,6 +3,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/slot.h"
+#include "engine/runtime/runtime.h"
 #include "engine/storage/files.h"
 #include "icons/studio.h"
 
@@ -31,6 +32,7 @@ std::string IconOf(const Catalogue& catalogue, std::string_view path) {
 /// The templates whose paths contain `filter`, but for those whose icons are drawn by hand.
 std::vector<std::string> Select(const Catalogue& catalogue, const std::string& filter) {
   const engine::SlotTable run;
+  engine::StartServices(engine::EngineServices(), {}, {"resources"});
   std::vector<std::string> paths = Resources::List(catalogue.templates, {".json"});
   std::erase_if(paths, [&](const std::string& path) {
     return path.find(filter) == std::string::npos || Resources::Find(IconOf(catalogue, path), {".svg"});

@@ -58,7 +58,7 @@ class Studio {
   engine::Camera& GetCamera() const { return _camera; }
 
  private:
-  app::GameRun _run{{.echoLog = false}};
+  app::GameRun _run{{.echo = engine::LogEcho::Nothing}};
   engine::Camera& _camera = engine::Node::Create("camera").AddComponent<engine::Camera>();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/ui/overlay.h"
+#include "framework/panels/ui_anim.h"
 #include "pilot/targets.h"
 #include "pilot/texts.h"
 
@@ -39,13 +40,13 @@ Pilot::Pilot(Options options) : _options(std::move(options)) {
 
 void Pilot::Launch() {
   _run.emplace(engine::RunOptions{.home = _home,
+                                  .assets = _options.assets,
                                   .language = _options.language,
                                   .screenSize = _options.size,
                                   .seed = _options.seed,
                                   .simulatedStart = _launchTime,
-                                  .echoLog = _options.echoLog});
+                                  .echo = _options.echoLog ? engine::LogEcho::Everything : engine::LogEcho::Nothing});
   if (_options.window) _window.emplace(*_run, engine::WindowSettings{.title = "Pilot", .size = _options.size});
-  if (!_options.assets.empty()) engine::Resources::AddRoot(_options.assets);
   if (_options.prepare) _options.prepare();
   const std::string scene = _options.scene.empty() ? engine::Scenes::NameAt(0) : _options.scene;
   _run->Launch(scene);
@@ -100,6 +101,16 @@ void Pilot::UntilScene(std::string_view name) {
 
 void Pilot::UntilText(std::string_view text) {
   Until(fmt::format("the text \"{}\"", text), [text] { return IsTextVisible(text); });
+}
+
+void Pilot::UntilPanelsRest() {
+  Until("the panels to come to rest", [] {
+    return std::ranges::none_of(engine::Scenes::FindComponents<framework::UIAnim>(),
+                                [](const framework::UIAnim* panel) {
+                                  return panel->Status() == framework::UIAnimStatus::IsShowing ||
+                                         panel->Status() == framework::UIAnimStatus::IsHiding;
+                                });
+  });
 }
 
 std::optional<glm::vec2> Pilot::Await(std::string_view target, double patience) {

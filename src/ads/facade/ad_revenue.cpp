@@ -72,4 +72,6 @@ void AdRevenue::LogImpressionData(const AdValue& value, const std::string& adUni
   engine::Guarded("LogImpressionData", [&] { Send(AdMediation::ADMOB, {"googleadmob", adUnitId, "", revenue}); });
 }
 
+void AdRevenue::StartService() { engine::StartSlot<Currency>(); }
+
 }  // namespace ads

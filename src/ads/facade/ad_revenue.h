@@ -10,6 +10,7 @@ struct MaxAdInfo;
 /// Passes on what paid impressions have earned. Implausible sums are only logged.
 class AdRevenue {
  public:
+  static void StartService();
   /// To analytics and attribution.
   static void LogImpressionData(const MaxAdInfo& info);
   /// To attribution alone: AdMob tells analytics by itself.

@@ -12,6 +12,7 @@ namespace ads {
 /// What the parts of the facade share. It lasts for the run and is never stored.
 struct AdsState {
   static AdsState& Get() { return engine::Slot<AdsState>(); }
+  static void StartService() { engine::StartSlot<AdsState>(); }
 
   /// Makes the last full-screen ad that many seconds old.
   void DateLastAd(double secondsAgo = 0) { lastTimeShowAd = engine::DateTime::UtcNow().AddSeconds(-secondsAgo); }

@@ -18,7 +18,7 @@ constexpr std::array kSupportedFlags{IRON, MAX, ADMOB, IRON | ADMOB, MAX | ADMOB
 }  // namespace
 
 AdsSettings* AdsSettings::Instance() {
-  auto& asset = engine::Slot<std::optional<AdsSettings>>();
+  auto& asset = engine::Cache<std::optional<AdsSettings>>();
   if (!asset && engine::Resources::Find(kAssetName, {".json"})) asset = engine::LoadData<AdsSettings>(kAssetName);
   return asset ? &*asset : nullptr;
 }

@@ -76,4 +76,6 @@ void AdsBannerArea::Update() {
 
 void AdsBannerArea::OnDestroy() { std::erase(AdsBannerAreaList(), this); }
 
+void AdsBannerArea::StartService() { engine::StartSlot<std::vector<engine::Ref<AdsBannerArea>>>(); }
+
 }  // namespace ads

@@ -14,6 +14,7 @@ namespace ads {
 /// A rectangle that draws back from the banner's edge of the screen.
 class AdsBannerArea : public engine::Component {
  public:
+  static void StartService();
   static std::vector<engine::Ref<AdsBannerArea>>& AdsBannerAreaList();
   /// Fits every area and placeholder once the layout has settled. For a player without ads it removes the banner.
   static engine::Routine UpdateBannerArea();

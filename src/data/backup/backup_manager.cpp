@@ -45,4 +45,6 @@ RestoreResult BackupManager::LoadBackup() {
   return RestoreResult::Restored;
 }
 
+void BackupManager::StartService() { engine::StartSlot<LastRestore>(); }
+
 }  // namespace data

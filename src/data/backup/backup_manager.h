@@ -16,6 +16,7 @@ enum class RestoreResult {
 /// Writes the player's progress to one file, and brings it back from there. Failures are logged.
 class BackupManager {
  public:
+  static void StartService();
   /// Four levels above the data folder, where it outlives the application's own files.
   static std::string Path();
 

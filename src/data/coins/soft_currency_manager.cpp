@@ -73,4 +73,6 @@ void SoftCurrencyManager::Awake() {
   if (engine::ClaimSingleton(*this)) _coin->Clear(Coins());
 }
 
+void SoftCurrencyManager::StartService() { engine::StartSlot<Events>(); }
+
 }  // namespace data

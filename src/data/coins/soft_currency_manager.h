@@ -15,6 +15,7 @@ namespace data {
 /// The one place where play changes the balance. The component is a scene's coin counter; the balance does without it.
 class SoftCurrencyManager : public engine::Component {
  public:
+  static void StartService();
   using SoftCurrencyDelegate = engine::Event<int>;
 
   /// The outcomes of a rewarded video that matter here.

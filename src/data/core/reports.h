@@ -18,6 +18,7 @@ struct LevelUpReport {
 /// What the data layer has to tell analytics, which lies above it. The application connects the two.
 struct Reports {
   static Reports& Get() { return engine::Slot<Reports>(); }
+  static void StartService() { engine::StartSlot<Reports>(); }
 
   engine::Event<const std::string&, const std::string&> userProperty;  ///< Its title and its value.
   engine::Event<const LevelUpReport&> levelUp;

@@ -9,9 +9,15 @@
 #include "engine/core/random.h"
 #include "engine/core/slot.h"
 #include "engine/core/text.h"
+#include "engine/core/type_table.h"
 #include "engine/scene/fields.h"
 
 namespace data {
+
+/// The run's events of each kind of catalogue.
+struct ItemEvents : engine::TypeTable {
+  static void StartService() { engine::StartSlot<ItemEvents>(); }
+};
 
 /// A catalogue of items of one kind, one of which is the current one. A copy has items of its own.
 template <class T>
@@ -25,7 +31,7 @@ class ItemDatas {
   virtual ~ItemDatas() = default;
 
   /// Tells of a new current item, in any catalogue of this kind.
-  static DataChangedDelegate& OnChanged() { return engine::Slot<Events>().changed; }
+  static DataChangedDelegate& OnChanged() { return engine::Slot<ItemEvents>().Of<Events>().changed; }
   void SetChanged(T& data) { OnChanged().Raise(data); }
 
   std::vector<T>& List() { return *_list; }

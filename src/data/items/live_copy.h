@@ -3,19 +3,20 @@
 #include <optional>
 
 #include "engine/core/slot.h"
+#include "engine/core/type_table.h"
 
 namespace data {
 
-template <class Catalogue>
-struct LiveCopyOf {
-  std::optional<Catalogue> copy;
+/// The run's working copies, one of each kind of catalogue.
+struct LiveCopies : engine::TypeTable {
+  static void StartService() { engine::StartSlot<LiveCopies>(); }
 };
 
 /// The run's working copy of a kind of catalogue. The data manager makes it at its first load, from the catalogue that
 /// its asset gives, and keeps it in step with the save file.
 template <class Catalogue>
 std::optional<Catalogue>& LiveCopy() {
-  return engine::Slot<LiveCopyOf<Catalogue>>().copy;
+  return engine::Slot<LiveCopies>().Of<std::optional<Catalogue>>();
 }
 
 /// Null until the first load, and for good where the data manager's asset has no such catalogue.

@@ -62,4 +62,6 @@ void PlayerData::SaveAll() const {
   ParallaxElement.Save();
 }
 
+void PlayerData::StartService() { engine::StartSlot<PlayerData>(); }
+
 }  // namespace data

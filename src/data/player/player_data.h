@@ -16,6 +16,7 @@ inline constexpr std::string_view kNoItem = "None";
 /// first.
 class PlayerData {
  public:
+  static void StartService();
   /// The instance, for what lies below the registry. It reads the store when it is first asked for.
   static PlayerData& Current();
 

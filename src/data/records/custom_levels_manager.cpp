@@ -17,7 +17,7 @@ std::vector<std::filesystem::path> LevelFiles() { return engine::ListFiles(Folde
 /// The level's own file or, failing that, one that holds it under another name, as a file that was copied in may.
 std::optional<std::filesystem::path> FindFile(std::string_view name) {
   CustomLevelsManager::Check();
-  const std::filesystem::path ownFile = CustomLevelsManager::GetPath(name, kExtension);
+  std::filesystem::path ownFile = CustomLevelsManager::GetPath(name, kExtension);
   if (engine::FileExists(ownFile)) return ownFile;
   for (const auto& file : LevelFiles()) {
     const std::optional<CustomLevel> level = nrbf::TryReadFile<CustomLevel>(file);

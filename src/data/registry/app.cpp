@@ -61,10 +61,6 @@ struct Registry {
   App::ReplayList replays;
   std::shared_ptr<CustomLevel> customLevel;
   App::CustomLevelList customLevels;
-};
-
-/// Kept apart from the registry, so that connecting the hook does not build it.
-struct Hooks {
   engine::Event<engine::Node&, engine::Color> paintLevel;
 };
 
@@ -136,7 +132,7 @@ void App::SetLevelColors(engine::Camera* camera, engine::Node* level) {
   OnPaintLevel().Raise(*level, ground);
 }
 
-engine::Event<engine::Node&, engine::Color>& App::OnPaintLevel() { return engine::Slot<Hooks>().paintLevel; }
+engine::Event<engine::Node&, engine::Color>& App::OnPaintLevel() { return State().paintLevel; }
 
 std::shared_ptr<Replay>& App::Replay() { return State().replay; }
 std::optional<DismountData>& App::ReplayData() { return State().replayData; }
@@ -169,5 +165,7 @@ void App::SortCustomLevelsInfos() {
 bool App::IsNullOrDisabled(const engine::Component* component) {
   return !component || !component->GetNode().IsActive();
 }
+
+void App::StartService() { engine::StartSlot<Registry>(); }
 
 }  // namespace data

@@ -21,17 +21,19 @@ namespace data {
 struct CustomLevel;
 struct Replay;
 
-/// The registry: what is for sale, what the player has, and what one scene leaves for the next. It is built at its
-/// first use and lasts for the run. Where an accessor returns a reference, callers may assign to it.
+/// The registry: what is for sale, what the player has, and what one scene leaves for the next. It starts with the
+/// run, after the player's record and every component type, and lasts for it. Where an accessor returns a reference,
+/// callers may assign to it.
 class App {
  public:
+  static void StartService();
   static constexpr int EDITOR_PRICE = 100'000;
   static constexpr int MANUAL_MODE_PRICE = 10'000;
 
   using ReplayList = std::vector<std::pair<std::string, DismountData>>;
   using CustomLevelList = std::vector<std::shared_ptr<data::CustomLevel>>;
 
-  /// Does nothing but build the registry.
+  /// The start stage's call: the registry has started with the run, so this only insists that it has.
   static void Init();
 
   static PlayerData& UserData();

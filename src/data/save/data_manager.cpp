@@ -185,4 +185,6 @@ int DataManager::SoftCurrencyByReward() {
   return engine::RoundToInt(std::clamp(std::floor(coins), base, kMostRewardFactor * base));
 }
 
+void DataManager::StartService() { engine::StartSlot<LiveData>(); }
+
 }  // namespace data

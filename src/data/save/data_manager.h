@@ -21,6 +21,7 @@ struct WheelDatas;
 /// Loads the save file into the run's live records, counts plays and wins, and saves on pausing and quitting.
 class DataManager : public DataManagerBase {
  public:
+  static void StartService();
   using LoadedDelegate = engine::Event<>;
 
   DataManager();

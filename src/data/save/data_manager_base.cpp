@@ -29,4 +29,6 @@ void DataManagerBase::Describe(engine::Fields& fields) {
 
 void DataManagerBase::Awake() { SAVEFILE() = engine::Application::Identifier(); }
 
+void DataManagerBase::StartService() { engine::StartSlot<SaveFile>(); }
+
 }  // namespace data

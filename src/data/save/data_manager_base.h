@@ -10,6 +10,7 @@ namespace data {
 /// Names the save file, and reads and writes it.
 class DataManagerBase : public engine::Component {
  public:
+  static void StartService();
   /// The file's name without its extension: "game" until a manager has woken, then the application's identifier.
   static std::string& SAVEFILE();
 

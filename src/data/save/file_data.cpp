@@ -29,7 +29,9 @@ void FileData::Read(std::string_view fileName, const std::function<bool(const Pa
   if (!engine::Folders::IsOpen()) return;
   const Path path = PathOf(fileName);
   if (!engine::FileExists(path)) {
-    engine::LogWarning("[LoadData] Error {} NOT found", fileName);
+    // Nothing is wrong at a first launch, which makes the file when it first saves.
+    const auto type = engine::Folders::IsFirstLaunch() ? engine::LogType::Log : engine::LogType::Warning;
+    engine::WriteLog(type, fmt::format("[LoadData] Error {} NOT found", fileName));
   } else if (read(path)) {
     engine::Log("[LoadData] Done: {}", fileName);
   } else {

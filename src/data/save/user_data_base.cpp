@@ -125,4 +125,6 @@ void UserDataBase::ListMembers(framework::nrbf::Members& members) {
   members.Add("_ironSource_id", ironSource_id);
 }
 
+void UserDataBase::StartService() { engine::StartSlot<Events>(); }
+
 }  // namespace data

@@ -19,6 +19,7 @@ struct PlayerDataBase {
 /// The totals about the user that analytics follows: each setter reports a change as a user property.
 class UserDataBase : public PlayerDataBase {
  public:
+  static void StartService();
   using VIPChangedDelegate = engine::Event<bool>;
   using RemovedAdsChangedDelegate = engine::Event<bool>;
   /// The size of the change, whichever way it went, and the new total.

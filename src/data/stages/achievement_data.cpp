@@ -17,7 +17,7 @@ void AchievementData::SetProcess(float process) {
 
 std::optional<Reward> AchievementData::Claim() {
   if (!CanClaimp()) return {};
-  const Reward reward = GetReward();
+  Reward reward = GetReward();
   SetProcess(Process() - ProcessComplete());
   SetLevel(Level() + 1);
   return reward;
@@ -30,5 +30,7 @@ void AchievementData::Describe(engine::Fields& fields) {
   fields.Add("rewardBase", rewardBase);
   fields.Add("scaleRewardOnNextLevel", scaleRewardOnNextLevel);
 }
+
+void AchievementData::StartService() { engine::StartSlot<AchievementDelegate>(); }
 
 }  // namespace data

@@ -11,6 +11,7 @@ namespace data {
 /// A feat that can be claimed again and again, for a reward that grows with its level.
 class AchievementData : private LevelData {
  public:
+  static void StartService();
   using AchievementDelegate = engine::Event<AchievementData&>;
 
   /// Tells of every change of an achievement's progress.

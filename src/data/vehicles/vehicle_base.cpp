@@ -56,4 +56,6 @@ void VehicleBase::SetListener(engine::Node& instance, bool isListener) {
   if (auto* paints = instance.GetComponent<PaintDatasListener>()) paints->SetIsListener(isListener);
 }
 
+void VehicleBase::StartService() { engine::StartSlot<Events>(); }
+
 }  // namespace data

@@ -12,6 +12,7 @@ struct WheelBase;
 /// A vehicle of the framework's catalogue. The vehicles that are ridden are listed elsewhere: see `App::Vehicles`.
 class VehicleBase : public WithResources<VehicleData> {
  public:
+  static void StartService();
   using UpgradeDelegate = engine::Event<UpgradeItem&>;
 
   static UpgradeDelegate& OnUpgradeChanged();

@@ -27,13 +27,13 @@ Value Parse(std::string_view path, std::initializer_list<std::string_view> leftO
 }  // namespace
 
 const Value& LoadValue(std::string_view path) {
-  auto& parsed = Slot<ParsedFiles>().byPath;
+  auto& parsed = Cache<ParsedFiles>().byPath;
   if (const auto known = parsed.find(path); known != parsed.end()) return known->second;
   return parsed.emplace(path, Parse(path, {})).first->second;
 }
 
 const Value& LoadTopNode(std::string_view path) {
-  auto& files = Slot<ParsedFiles>();
+  auto& files = Cache<ParsedFiles>();
   if (const auto known = files.topNodes.find(path); known != files.topNodes.end()) return known->second;
   Value top;
   if (const auto whole = files.byPath.find(path); whole != files.byPath.end()) {

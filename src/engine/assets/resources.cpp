@@ -37,6 +37,11 @@ void Resources::AddRoot(std::string folder) {
   folders.insert(folders.begin(), std::move(folder));
 }
 
+void Resources::StartService(const std::string& extra) {
+  StartSlot<Roots>();
+  if (!extra.empty()) AddRoot(extra);
+}
+
 std::optional<std::string> Resources::Find(std::string_view path, Extensions extensions) {
   if (!StaysInside(path)) return {};
   for (const std::string& root : Slot<Roots>().folders) {

@@ -24,6 +24,8 @@ class Resources {
   static std::string SharePath(std::string_view below);
   /// Looks in `folder` before the game's own assets and the folders added earlier.
   static void AddRoot(std::string folder);
+  /// With `extra` before the game's own assets, unless it is empty.
+  static void StartService(const std::string& extra);
 
   /// The file with the first of these extensions (".svg") that exists. A path that would lead out of the content
   /// folders names no file.

@@ -122,7 +122,7 @@ Points ReadCorners(std::string_view kind, Words& words) {
 }  // namespace
 
 Shape Shape::Load(std::string_view text) {
-  auto& known = Slot<std::map<std::string, Shape, std::less<>>>();
+  auto& known = Cache<std::map<std::string, Shape, std::less<>>>();
   if (const auto entry = known.find(text); entry != known.end()) return entry->second;
   Shape shape;
   shape._data = std::make_shared<Data>(Parse(text));

@@ -17,7 +17,7 @@ struct Template::Entry {
 };
 
 Template Template::Load(std::string_view path) {
-  auto& entries = Slot<std::map<std::string, Entry, std::less<>>>();
+  auto& entries = Cache<std::map<std::string, Entry, std::less<>>>();
   auto entry = entries.find(path);
   if (entry == entries.end()) {
     Resources::Require(path, {".json"});

@@ -26,7 +26,7 @@ struct Sound::Clip {
 };
 
 Sound Sound::Load(std::string_view path) {
-  auto& loaded = Slot<LoadedSounds>().byPath;
+  auto& loaded = Cache<LoadedSounds>().byPath;
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
   const std::string file = Resources::Require(path, {".ogg", ".flac", ".wav"});
   const std::optional<SoundFormat> header = ReadSoundHeader(file);

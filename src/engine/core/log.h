@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <cstdio>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,14 +24,20 @@ struct LogMessage {
   std::string stackTrace;  ///< What the engine was running when an exception reached it; else empty.
 };
 
-/// Carries every log message of a run to standard error and to its listeners. Any thread may write.
+/// Which messages go to standard error.
+enum class LogEcho { Nothing, Problems, Everything };
+
+/// Carries every log message of a run to its listeners, to its file and to standard error. Any thread may write.
 class LogStream {
  public:
   /// The listener runs on the thread that writes. Its owner must not be destroyed while other threads log.
   void Listen(const Object* owner, std::function<void(const LogMessage&)> listener);
   void StopListening(const Object* owner);
-  /// Whether messages go to standard error too.
-  void SetEcho(bool echo) { _echo = echo; }
+  void SetEcho(LogEcho echo) { _echo = echo; }
+  /// Writes every message from now on to `file` as well, line by line, so that a crash loses none. What an earlier
+  /// run wrote there is kept as `PreviousFile(file)`. A file that cannot be written is reported on standard error.
+  void KeepIn(const std::string& file);
+  static std::string PreviousFile(const std::string& file);
   /// Exceptions logged so far.
   int ExceptionCount() const { return _exceptionCount; }
   void Write(const LogMessage& message);
@@ -37,8 +45,9 @@ class LogStream {
  private:
   std::recursive_mutex _mutex;
   std::vector<std::pair<Lifetime, std::function<void(const LogMessage&)>>> _listeners;
-  std::atomic<bool> _echo = true;
+  std::atomic<LogEcho> _echo = LogEcho::Everything;
   std::atomic<int> _exceptionCount = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file{nullptr, std::fclose};
 };
 
 void WriteLog(LogType type, std::string text);

@@ -1,5 +1,7 @@
 #include "engine/core/slot.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -13,8 +15,8 @@ SlotTable::SlotTable() {
   // Other threads reach these two, so they must exist from the start and never move.
   constexpr size_t kRoom = 1024;
   _byIndex.resize(kRoom);
-  Slot<LogStream>();
-  Slot<MainThreadQueue>();
+  StartSlot<LogStream>();
+  StartSlot<MainThreadQueue>();
 }
 
 SlotTable::~SlotTable() {
@@ -33,6 +35,14 @@ size_t SlotTable::NextIndex() {
 }
 
 SlotTable& SlotTable::Missing() { throw std::logic_error("No run is in progress"); }
+
+void SlotTable::NotStarted(std::string_view name) {
+  throw std::logic_error(fmt::format("{} is read before its service has started", name));
+}
+
+void SlotTable::AlreadyStarted(std::string_view name) {
+  throw std::logic_error(fmt::format("{} has started already", name));
+}
 
 void* SlotTable::Insert(size_t index, Value value) {
   _byIndex.at(index) = value.get();

@@ -15,7 +15,7 @@ void ReadField(const Value& data, LayerMask& field, Node*) {
 const PhysicsSettings& PhysicsSettings::Get() {
   constexpr std::string_view kPath = "Settings/Physics";
   constexpr size_t kMaxLayers = sizeof(LayerMask::bits) * CHAR_BIT;  // A layer beyond them would meet nothing.
-  auto& settings = Slot<std::optional<PhysicsSettings>>();
+  auto& settings = Cache<std::optional<PhysicsSettings>>();
   if (!settings) {
     PhysicsSettings loaded = LoadData<PhysicsSettings>(kPath);
     if (loaded._layers.size() > kMaxLayers) {

@@ -125,7 +125,7 @@ struct LongPathRows {
 template <class AddRow>
 void DrawLongPath(Painter& painter, std::span<const glm::vec2> points, Path path, int lanes, float reach,
                   std::span<const int> inside, const AddRow& addRow) {
-  LongPathRows& rows = Slot<LongPathRows>();
+  LongPathRows& rows = Cache<LongPathRows>();
   const Transform& toPixels = painter.ToPixels();
   const Rect view = ClippedMesh::View(painter);
   const int count = int(points.size());
@@ -149,7 +149,7 @@ void DrawLongPath(Painter& painter, std::span<const glm::vec2> points, Path path
     }
   }
 
-  ClippedMesh& mesh = Slot<ClippedMesh>();
+  ClippedMesh& mesh = Cache<ClippedMesh>();
   mesh.Begin(painter);
   const CornerWalk corners(toPixels, points, path);
   for (int row = 0; row < count; ++row) {
@@ -269,7 +269,7 @@ template <class ColorAt>
 void FillRounded(Painter& painter, const Rect& area, float radius, const ColorAt& colorAt) {
   if (area.IsEmpty() || !painter.IsVisible(area)) return;
   if (radius > 0 || !painter.IsUpright()) {
-    Fill(painter.Output(), Slot<PlacedRoundedRects>().Find(painter, area, radius), {}, 0.5f, colorAt);
+    Fill(painter.Output(), Cache<PlacedRoundedRects>().Find(painter, area, radius), {}, 0.5f, colorAt);
     return;
   }
   Batch& batch = painter.Output();
@@ -291,7 +291,7 @@ float Reach(float offset) { return 5 * offset + 1; }
 void FillLongPolygon(Painter& painter, std::span<const glm::vec2> outline, Pixel color,
                      std::span<const int> triangles) {
   const float outwards = Outwards(painter.ToPixels(), outline);
-  std::vector<int>& fan = Slot<LongPathRows>().fan;
+  std::vector<int>& fan = Cache<LongPathRows>().fan;
   if (triangles.empty()) {
     fan.clear();
     for (int i = 2; i < int(outline.size()); ++i) fan.insert(fan.end(), {0, i - 1, i});
@@ -359,7 +359,7 @@ void FillPolygon(Painter& painter, std::span<const glm::vec2> outline, const Col
                  std::span<const int> triangles) {
   if (color.a <= 0) return;
   if (outline.size() >= kLongOutline) return FillLongPolygon(painter, outline, Pixel::From(color), triangles);
-  PlacedOutline& placed = Slot<PlacedOutline>();  // Only its memory is kept from one polygon to the next.
+  PlacedOutline& placed = Cache<PlacedOutline>();  // Only its memory is kept from one polygon to the next.
   placed.Place(painter.ToPixels(), outline);
   Fill(painter.Output(), placed, triangles, 0, Flat(color));
 }

@@ -21,6 +21,11 @@ Event<Painter&>& Drawing::Overlays() { return Slot<Event<Painter&>>(); }
 
 std::function<bool()>& Drawing::OverlaysHideWorld() { return Slot<WorldCover>().isHidden; }
 
+void Drawing::StartService() {
+  StartSlot<Event<Painter&>>();
+  StartSlot<WorldCover>();
+}
+
 void Drawing::DrawScreen(Painter& painter) {
   const std::function<bool()>& isHidden = OverlaysHideWorld();
   if (!isHidden || !isHidden()) {

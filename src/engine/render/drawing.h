@@ -16,6 +16,7 @@ class Drawing {
   static Event<Painter&>& Overlays();
   /// Tells whether the overlays hide the whole screen, so that the world need not be drawn under them.
   static std::function<bool()>& OverlaysHideWorld();
+  static void StartService();
 
   static void DrawScreen(Painter& painter);
   /// Shows the frame in the window, if there is one.

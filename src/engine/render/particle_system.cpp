@@ -7,12 +7,18 @@
 namespace engine {
 namespace {
 
-struct Shared {
+/// One stream for all systems, so that no two emit alike.
+struct Scatter {
   RandomStream random;
-  Sprite dot = Sprite::Load("Effects/Dot");
+};
+
+struct Dot {
+  Sprite sprite = Sprite::Load("Effects/Dot");
 };
 
 }  // namespace
+
+void ParticleSystem::StartService() { StartSlot<Scatter>(); }
 
 void ParticleSystem::Describe(Fields& fields) {
   Renderer::Describe(fields);
@@ -73,13 +79,13 @@ Rect ParticleSystem::Bounds() const {
 
 void ParticleSystem::Draw(Painter& painter) const {
   const Transform worldToPixels = painter.ToPixels();
-  const Sprite& sprite = _sprite ? _sprite : Slot<Shared>().dot;
+  const Sprite& sprite = _sprite ? _sprite : Cache<Dot>().sprite;
   for (const Particle& particle : _particles) DrawParticle(painter, worldToPixels, sprite, particle);
 }
 
 void ParticleSystem::Emit(int count) {
   if (count <= 0) return;  // As a steady rate asks in most frames.
-  RandomStream& random = Slot<Shared>().random;
+  RandomStream& random = Slot<Scatter>().random;
   const auto varied = [&random](float value, float variation) { return value * (1 - variation * random.Value()); };
   const auto centred = [&random](float width) { return random.Range(-width, width) / 2; };
   for (count = std::min(count, _maxParticles - ParticleCount()); count > 0; --count) {

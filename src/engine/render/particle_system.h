@@ -17,6 +17,7 @@ class ParticleSystem : public Renderer {
   void LateUpdate() override;
   Rect Bounds() const override;
   void Draw(Painter& painter) const override;
+  static void StartService();
 
   void Emit(int count);
   /// Starts the burst and the steady emission anew. These three also reach the systems below this one.

@@ -27,6 +27,8 @@ void Renderer::OnEnable() {
   if (list.renderers.size() > list.pruneAt) list.pruneAt = 2 * AllEnabled().size();
 }
 
+void Renderer::StartService() { StartSlot<RendererList>(); }
+
 const std::vector<Ref<Renderer>>& Renderer::AllEnabled() {
   std::vector<Ref<Renderer>>& renderers = Slot<RendererList>().renderers;
   std::size_t kept = 0;

@@ -31,6 +31,7 @@ class Renderer : public Component {
 
   /// Every renderer that is active and enabled, in the order in which they became so.
   static const std::vector<Ref<Renderer>>& AllEnabled();
+  static void StartService();
 
   /// How far ahead a walk over the renderers loads them.
   static constexpr std::size_t kPrefetchAhead = 8;

@@ -20,6 +20,11 @@ float Screen::Dpi() { return Slot<ScreenState>().dpi; }
 void Screen::SetSize(glm::ivec2 size) { Slot<ScreenState>().size = glm::max(size, 1); }
 void Screen::SetDpi(float dpi) { Slot<ScreenState>().dpi = dpi; }
 
+void Screen::StartService(glm::ivec2 size) {
+  StartSlot<ScreenState>();
+  SetSize(size);
+}
+
 std::optional<glm::ivec2> ParseScreenSize(std::string_view text) {
   constexpr int kLongestSide = 16384;
   const std::vector<std::string_view> sides = Split(text, 'x');

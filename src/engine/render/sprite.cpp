@@ -27,14 +27,14 @@ std::shared_ptr<const Artwork> ReadArtwork(std::string_view path) {
 }  // namespace
 
 Sprite Sprite::Load(std::string_view resourcePath) {
-  LoadedArtwork& loaded = Slot<LoadedArtwork>();
+  LoadedArtwork& loaded = Cache<LoadedArtwork>();
   auto entry = loaded.find(resourcePath);
   if (entry == loaded.end()) entry = loaded.emplace(resourcePath, ReadArtwork(resourcePath)).first;
   return Sprite(entry->second);
 }
 
 Sprite Sprite::Find(std::string_view resourcePath) {
-  const bool exists = Slot<LoadedArtwork>().contains(resourcePath) || Resources::Find(resourcePath, kExtensions);
+  const bool exists = Cache<LoadedArtwork>().contains(resourcePath) || Resources::Find(resourcePath, kExtensions);
   return exists ? Load(resourcePath) : Sprite();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/application.h"
 
 #include "engine/core/slot.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,11 @@ const std::string& Application::SystemLanguage() { return State().systemLanguage
 void Application::SetIdentity(std::string identifier, std::string systemLanguage) {
   State().identifier = std::move(identifier);
   State().systemLanguage = std::move(systemLanguage);
+}
+
+void Application::StartService(const RunOptions& options) {
+  StartSlot<ApplicationState>();
+  SetIdentity(options.applicationId, options.language);
 }
 
 Event<const std::string&>& Application::UrlOpened() { return State().urlOpened; }

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct RunOptions;
+
 /// The running application as a whole.
 class Application {
  public:
@@ -13,6 +15,7 @@ class Application {
   /// The device's language, as two letters.
   static const std::string& SystemLanguage();
   static void SetIdentity(std::string identifier, std::string systemLanguage);
+  static void StartService(const RunOptions& options);
 
   /// Shows the page in the system's browser, if the run has a window.
   static void OpenUrl(const std::string& url) { UrlOpened().Raise(url); }

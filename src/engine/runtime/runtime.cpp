@@ -4,20 +4,14 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
-#include "engine/render/screen.h"
-#include "engine/runtime/application.h"
-#include "engine/runtime/components.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
-#include "engine/storage/folders.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/overlay.h"
 #include "engine/ui/pointer/pointer_router.h"
 
@@ -33,18 +27,8 @@ void Broadcast(void (Component::*hook)(Parameters...), Arguments... arguments) {
 
 }  // namespace
 
-Runtime::Runtime(const RunOptions& options) {
-  Slot<LogStream>().SetEcho(options.echoLog);
-  Application::SetIdentity(options.applicationId, options.language);
-  Random().Seed(options.seed);
-  if (options.simulatedStart) Slot<WallClock>().Simulate(*options.simulatedStart);
-  Screen::SetSize(options.screenSize);
-  Audio().Connect(AudioDevice::Open(options.audio));
-  if (!options.home.empty()) {
-    Folders::Open(options.home, options.applicationId);
-    Preferences::Open(Folders::Data() / "preferences.db");
-  }
-  RegisterComponents(Slot<ComponentTypes>());
+Runtime::Runtime(const RunOptions& options, const Services& services) {
+  StartServices(services, options);
   Drawing::Overlays().Subscribe(nullptr, [](Painter& painter) { Slot<Overlay>().Draw(painter); });
   Drawing::OverlaysHideWorld() = [] { return Slot<Overlay>().HidesScreen(); };
 }

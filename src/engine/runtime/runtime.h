@@ -7,7 +7,9 @@
 
 #include "engine/audio/device/audio_device.h"
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/slot.h"
+#include "engine/runtime/services.h"
 
 namespace engine {
 
@@ -15,18 +17,21 @@ namespace engine {
 struct RunOptions {
   std::string applicationId;
   std::string home;             ///< Empty: nothing is stored.
+  std::string assets;           ///< A folder of assets that goes before the game's own; empty for none.
   std::string language = "en";  ///< The device's, as two letters.
   glm::ivec2 screenSize{1280, 720};
   uint64_t seed = 0;
   std::optional<DateTime> simulatedStart;  ///< When set, the machine's clock is never read.
   AudioOutput audio = AudioOutput::None;
-  bool echoLog = true;
+  LogEcho echo = LogEcho::Everything;
+  std::string logFile;  ///< Empty: the log is kept in no file.
 };
 
 /// One run of an application, from launch to quit. There is one at a time, and nothing outlasts it but its files.
 class Runtime {
  public:
-  explicit Runtime(const RunOptions& options);
+  /// Starts `services` in their order: the engine's alone, or those of an application, which begin with them.
+  explicit Runtime(const RunOptions& options, const Services& services = EngineServices());
   /// Ends the run. Only `Quit` tells the components beforehand.
   ~Runtime();
 

@@ -79,6 +79,11 @@ void ReturnFreedMemory() {
 
 }  // namespace
 
+void Scenes::StartService() {
+  StartSlot<SceneGraph>();
+  StartSlot<SceneState>();
+}
+
 void Scenes::AdvanceLoads() {
   auto& loads = Slot<SceneState>().loads;
   for (const auto& load : std::vector(loads)) {  // A waking scene may ask for the next.

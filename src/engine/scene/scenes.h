@@ -75,6 +75,8 @@ class Scenes {
 
   /// The runtime's end of the frame: takes every requested load one step further.
   static void AdvanceLoads();
+  /// The scene graph, with no scene loaded.
+  static void StartService();
 
  private:
   static void Advance(SceneLoad& load);

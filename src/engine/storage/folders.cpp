@@ -59,6 +59,7 @@ struct Layout {
   fs::path home;
   fs::path data;
   HomeLock lock;
+  bool isFirstLaunch = false;
 };
 
 const Layout& OpenedLayout() {
@@ -108,6 +109,7 @@ void Folders::Open(const fs::path& home, std::string_view applicationId) {
 
   layout.home = absoluteHome;
   layout.data = layout.home / "apps" / "data" / applicationId / "files";
+  layout.isFirstLaunch = !fs::exists(layout.data, error);
   fs::create_directories(layout.data, error);
   if (error) LogError("Cannot create {}: {}", layout.data.string(), error.message());
 
@@ -118,7 +120,14 @@ void Folders::Open(const fs::path& home, std::string_view applicationId) {
   }
 }
 
+void Folders::StartService(const fs::path& home, std::string_view applicationId) {
+  StartSlot<Layout>();
+  if (!home.empty()) Open(home, applicationId);
+}
+
 bool Folders::IsOpen() { return !Slot<Layout>().home.empty(); }
+
+bool Folders::IsFirstLaunch() { return OpenedLayout().isFirstLaunch; }
 
 const fs::path& Folders::Home() { return OpenedLayout().home; }
 

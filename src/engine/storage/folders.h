@@ -23,9 +23,14 @@ class Folders {
   /// nothing, while another process holds it. If the folders cannot be made, that is logged and each later write
   /// fails by itself.
   static void Open(const std::filesystem::path& home, std::string_view applicationId);
+  /// Opens them below `home`, unless that is empty: then nothing is stored.
+  static void StartService(const std::filesystem::path& home, std::string_view applicationId);
 
   /// False in a run that stores nothing, where asking for a folder throws.
   static bool IsOpen();
+
+  /// Whether this run made the data folder: nothing can have been stored yet.
+  static bool IsFirstLaunch();
 
   /// The root of everything that is written.
   static const std::filesystem::path& Home();

@@ -25,10 +25,10 @@ class Store {
     Outcome outcome = Load(Access::ReadWrite);
     if (outcome == Outcome::Damaged && SetAsideDatabase()) outcome = Load(Access::ReadWrite);
     if (outcome == Outcome::Unavailable && FileExists(file)) Load(Access::Snapshot);
-    _isOpen = true;
   }
 
-  bool IsKeptForTheRunOnly() const { return _isOpen && !_database; }
+  /// Opened, since only that names a file, but with nothing to write to.
+  bool IsKeptForTheRunOnly() const { return !_file.empty() && !_database; }
 
   const PreferenceValue* Find(std::string_view key) const {
     const auto entry = _values.find(key);
@@ -87,7 +87,6 @@ class Store {
   PreferenceMap _values;
   std::set<std::string> _unsaved;  ///< Keys set or deleted since the last successful flush.
   bool _failing = false;           ///< A full disk is reported once, not at every flush.
-  bool _isOpen = false;
 };
 
 template <class T>
@@ -99,6 +98,11 @@ T Get(std::string_view key, T fallback) {
 }  // namespace
 
 void Preferences::Open(const std::filesystem::path& file) { Slot<Store>().Open(file); }
+
+void Preferences::StartService(const std::optional<std::filesystem::path>& file) {
+  StartSlot<Store>();
+  if (file) Open(*file);
+}
 
 bool Preferences::IsKeptForTheRunOnly() { return Slot<Store>().IsKeptForTheRunOnly(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class Preferences {
   /// Loads the store from its file. It never fails: a damaged file is set aside and the store starts empty, and where
   /// nothing can be written the values last for the run.
   static void Open(const std::filesystem::path& file);
+  /// From `file`; without one, the values last for the run.
+  static void StartService(const std::optional<std::filesystem::path>& file);
 
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);

@@ -13,6 +13,8 @@ struct LastClick {
 
 }  // namespace
 
+void Button::StartService() { StartSlot<LastClick>(); }
+
 void Button::Describe(Fields& fields) {
   Selectable::Describe(fields);
   fields.Add("onClick", onClick);

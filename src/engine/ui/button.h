@@ -11,6 +11,7 @@ class Button : public Selectable {
 
   void Describe(Fields& fields) override;
   void OnPointerClick(const PointerEvent&) override;
+  static void StartService();
 
  protected:
   virtual void Click() { onClick.Raise(); }

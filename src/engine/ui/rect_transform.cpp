@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/slot.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -10,7 +11,18 @@ Canvas* RootCanvasOf(const Node& node) {
   return canvas && canvas->IsRoot() ? canvas : nullptr;
 }
 
+/// Counts the calls of `ForgetLentAreas`; an area lent at an older count is stale.
+struct AreaVersion {
+  uint64_t count = 1;
+};
+
 }  // namespace
+
+void RectTransform::StartService() { StartSlot<AreaVersion>(); }
+
+void RectTransform::LendParentArea(const Rect& parentArea) { _lent = {parentArea, Slot<AreaVersion>().count}; }
+
+void RectTransform::ForgetLentAreas() { ++Slot<AreaVersion>().count; }
 
 RectTransform& RectTransform::Of(Node& node) { return node.GetOrAddComponent<RectTransform>(); }
 
@@ -107,7 +119,7 @@ Placement& RectTransform::Place() {
 }
 
 Rect RectTransform::ParentArea() {
-  if (_lent.version == _version) return _lent.area;
+  if (_lent.version == Slot<AreaVersion>().count) return _lent.area;
   if (Canvas* canvas = RootCanvasOf(GetNode())) return canvas->FitToScreen();
   for (Node* above = GetNode().Parent(); above; above = above->Parent()) {
     if (auto* rect = above->GetComponent<RectTransform>()) return rect->Area();

@@ -59,18 +59,16 @@ class RectTransform final : public Component {
   void Unassign();
   /// For a layout pass, which resolves the rectangles from the top down: `ParentArea()` is `parentArea` until any
   /// rectangle changes or the pass ends. Widgets change rectangles only through the setters above while they arrange.
-  void LendParentArea(const Rect& parentArea) { _lent = {parentArea, _version}; }
+  void LendParentArea(const Rect& parentArea);
   /// Something that areas are made of changed, or the pass ended.
-  static void ForgetLentAreas() { ++_version; }
+  static void ForgetLentAreas();
+  static void StartService();
 
  private:
   struct LentArea {
     Rect area;
     uint64_t version;  ///< Of the rectangles when it was lent.
   };
-
-  /// Counts the calls of `ForgetLentAreas`. A count that only grows is as good for every run as for its own.
-  static inline uint64_t _version = 1;
 
   Placement& Place();
   Rect ParentArea();

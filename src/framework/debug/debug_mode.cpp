@@ -48,4 +48,9 @@ void DebugMode::Awake() {
   if (engine::ClaimSingleton(*this)) engine::Scenes::KeepAcrossLoads(GetNode());
 }
 
+void DebugMode::StartService() {
+  engine::StartSlot<Changes>();
+  engine::StartSlot<Switch>();
+}
+
 }  // namespace framework

@@ -7,6 +7,7 @@ namespace framework {
 /// The hidden switch for testing on a device. The tenth tap on the version label turns it on, the eleventh off.
 class DebugMode : public engine::Component {
  public:
+  static void StartService();
   using OnDelegateChanged = engine::Event<bool>;
 
   static engine::Ref<DebugMode>& Instance();

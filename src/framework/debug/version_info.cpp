@@ -55,4 +55,6 @@ void VersionInfo::Refresh() {
   SetText(fmt::format("{} {} [{}]", Sl::GetValue("VERSION"), GetBuild().version, GetBuild().number));
 }
 
+void VersionInfo::StartService() { engine::StartSlot<Build>(); }
+
 }  // namespace framework

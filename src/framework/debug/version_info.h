@@ -14,6 +14,7 @@ namespace framework {
 /// The version label, which is also the hidden switch of `DebugMode`.
 class VersionInfo : public engine::Component {
  public:
+  static void StartService();
   // For the application to tell. Every label follows.
   static void SetApplicationVersion(std::string version);
   /// It is 0 until the saved data has been loaded.

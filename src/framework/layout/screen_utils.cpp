@@ -88,4 +88,6 @@ void ScreenUtils::UpdateScreenRecord() {
                                   {size, _uiRect.min, isLandscape ? sides : glm::ivec2(sides.y, sides.x)}};
 }
 
+void ScreenUtils::StartService() { engine::StartSlot<ScreenRecord>(); }
+
 }  // namespace framework

@@ -19,6 +19,7 @@ struct UIScreenRect {
 /// Watches the UI's rectangle and tells the scene which class of aspect ratio it has.
 class ScreenUtils : public engine::Component {
  public:
+  static void StartService();
   static ScreenOrientation CurrentOrientation();
   static const UIScreenRect& UiScreenRect();
   /// Also logs it.

@@ -70,4 +70,6 @@ void Loading::Hide() {
       .OnComplete([&group] { group.GetNode().SetActive(false); });
 }
 
+void Loading::StartService() { engine::StartSlot<Hooks>(); }
+
 }  // namespace framework

@@ -15,6 +15,7 @@ namespace framework {
 /// "Loading"; it is made on first use and lasts for the run.
 class Loading : public engine::Component {
  public:
+  static void StartService();
   using Action = std::function<void()>;
 
   /// What a scene change asks of the rest of the game.

@@ -119,4 +119,6 @@ void Sl::AddItem(SlItem& item) {
 
 void Sl::RemoveItem(const SlItem& item) { std::erase(State().items, &item); }
 
+void Sl::StartService() { engine::StartSlot<Registry>(); }
+
 }  // namespace framework

@@ -15,6 +15,7 @@ class SlItem;
 /// heading, a hint) is content, in the files of "Texts/". A key that neither has is a warning, and stands for itself.
 class Sl {
  public:
+  static void StartService();
   static std::string GetValue(std::string_view key);
   /// The plural form that goes with `number`.
   static std::string GetValue(std::string_view key, int number);

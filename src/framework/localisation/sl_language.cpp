@@ -38,7 +38,7 @@ std::string SlLanguage::GetValue(std::string_view key) const {
 }
 
 std::string SlLanguage::GetValue(std::string_view key, int number) const {
-  const std::string text = GetValue(key);
+  std::string text = GetValue(key);
   if (!HasKey(key)) return text;
   const std::vector<std::string_view> forms = engine::Split(text, ',');
   const size_t form = FormFor(number);

@@ -35,7 +35,7 @@ struct Material::Properties : engine::Object {
 };
 
 Material Material::Load(std::string_view path) {
-  Material& material = engine::Slot<ByName<Material>>()[std::string(path)];
+  Material& material = engine::Cache<ByName<Material>>()[std::string(path)];
   if (material) return material;
   const engine::Value& data = engine::LoadValue(path);
   auto properties = std::make_shared<Properties>();

@@ -77,8 +77,8 @@ void MessageBox::Place() {
   if (_config.KeepClearOf.empty()) return;
   engine::RebuildLayout(GetNode());
   const engine::Rect area = _card->ScreenArea();
-  const engine::Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
-  const glm::vec2 place = NearestClearPlace(area.Center(), area.Size() / 2.f, screen, _config.KeepClearOf);
+  const glm::vec2 place =
+      NearestClearPlace(area.Center(), area.Size() / 2.f, engine::Screen::Area(), _config.KeepClearOf);
   engine::RectTransform& parent = engine::RectTransform::Of(*_card->GetNode().Parent());
   _card->SetAnchoredPosition(parent.FromScreen(place) - parent.FromScreen(area.Center()));
 }

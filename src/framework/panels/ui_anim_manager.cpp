@@ -76,4 +76,6 @@ void UIAnimManager::Awake() {
   Instance() = this;
 }
 
+void UIAnimManager::StartService() { engine::StartSlot<Shared>(); }
+
 }  // namespace framework

@@ -9,6 +9,7 @@ namespace framework {
 /// The root of a scene's UI. Its rectangle is the screen, as far as panels are concerned.
 class UIAnimManager : public engine::Component {
  public:
+  static void StartService();
   using Panels = std::vector<engine::Ref<UIAnim>>;
 
   static engine::Ref<UIAnimManager>& Instance();

@@ -61,4 +61,6 @@ void GameStateManager::Awake() {
   if (engine::ClaimSingleton(*this)) engine::Scenes::KeepAcrossLoads(GetNode());
 }
 
+void GameStateManager::StartService() { engine::StartSlot<StateDelegate>(); }
+
 }  // namespace framework

@@ -10,6 +10,7 @@ namespace framework {
 /// Holds the one state of the run and tells of every change. It has no rules: any state may follow any other.
 class GameStateManager : public engine::Component {
  public:
+  static void StartService();
   /// The new state, the one before it, and the payload of the latest setter.
   using StateDelegate = engine::Event<GameState, GameState, const std::any&>;
 

@@ -4,13 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
+
 namespace framework {
 namespace {
 
 bool IsClear(const engine::Rect& box, const engine::Rect& screen, std::span<const engine::Rect> covers) {
-  if (box.min.x < screen.min.x || box.min.y < screen.min.y || box.max.x > screen.max.x || box.max.y > screen.max.y) {
-    return false;
-  }
+  if (!screen.Contains(box.min) || !screen.Contains(box.max)) return false;
   // Touching a cover's edge leaves the box clear of it.
   return std::ranges::none_of(covers, [&](const engine::Rect& cover) {
     return box.min.x < cover.max.x && box.max.x > cover.min.x && box.min.y < cover.max.y && box.max.y > cover.min.y;
@@ -53,6 +54,14 @@ glm::vec2 NearestClearPlace(glm::vec2 point, glm::vec2 halfSize, const engine::R
     if (const auto place = NearestPlaceForBox(point, halfSize * share, screen, covers)) return *place;
   }
   return point;
+}
+
+std::vector<engine::Rect> ShownAreas(std::span<const engine::Ref<engine::Node>> widgets) {
+  std::vector<engine::Rect> areas;
+  for (engine::Node* widget : widgets) {
+    if (widget && widget->IsActive()) areas.push_back(engine::RectTransform::Of(*widget).ScreenArea());
+  }
+  return areas;
 }
 
 }  // namespace framework

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace framework {
 
@@ -11,5 +17,8 @@ namespace framework {
 /// the point alone; `point` itself when it is clear already or has no clear place at all.
 glm::vec2 NearestClearPlace(glm::vec2 point, glm::vec2 halfSize, const engine::Rect& screen,
                             std::span<const engine::Rect> covers);
+
+/// Where on the screen those of `widgets` that are shown lie: what a place is to be kept clear of.
+std::vector<engine::Rect> ShownAreas(std::span<const engine::Ref<engine::Node>> widgets);
 
 }  // namespace framework

@@ -62,4 +62,6 @@ void RemoveListener(int eventId, const EventDispatcher::Listener& listener) {
 }
 
 }  // namespace EventDispatcherExtension
+void EventDispatcher::StartService() { engine::StartSlot<History>(); }
+
 }  // namespace framework

@@ -15,6 +15,7 @@ enum class DispatcherType { Early, Normal, Late };
 /// Events that are known by a number alone.
 class EventDispatcher : public engine::Component {
  public:
+  static void StartService();
   using Listener = Callback<const std::any&>;
 
   /// Made on first use. Once it has been destroyed it does not come back: this then warns and gives null.

@@ -135,4 +135,6 @@ void MainMenu::LoadGame(std::string levelName, std::shared_ptr<data::CustomLevel
   framework::Loading::Load("2_Game");
 }
 
+void MainMenu::StartService() { engine::StartSlot<Visits>(); }
+
 }  // namespace frontend

@@ -22,6 +22,7 @@ namespace frontend {
 /// Stages the crash that stands nearly frozen behind the menu, and is the one way from the menu into a ride.
 class MainMenu : public engine::Component {
  public:
+  static void StartService();
   static engine::Ref<MainMenu>& Instance();
   /// True until a menu has started in this run.
   static bool IsFirstTime();

@@ -40,6 +40,8 @@ void ShowInTurn(std::vector<std::string> texts) {
 
 }  // namespace
 
+void StartStorageNotices() { engine::StartSlot<Told>(); }
+
 void ShowStorageNotices() {
   std::vector<std::string> texts;
   if (engine::Preferences::IsKeptForTheRunOnly() && !std::exchange(engine::Slot<Told>().progressIsLost, true)) {

@@ -120,4 +120,6 @@ void MusicManager::FollowTimeScale() {
   if (_timeScaleDepended) _music->SetVolume(_baseMusicVolume * MusicVolume() * pitch);
 }
 
+void MusicManager::StartService() { engine::StartSlot<MusicState>(); }
+
 }  // namespace gameplay

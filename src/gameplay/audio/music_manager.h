@@ -9,6 +9,7 @@ namespace gameplay {
 /// The run's one music player, kept across scene loads. Whatever needs the player creates it if `Init` has not.
 class MusicManager : public engine::Component {
  public:
+  static void StartService();
   static constexpr int kRandomTrack = -1;
 
   void Describe(engine::Fields& fields) override;

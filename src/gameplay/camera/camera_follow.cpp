@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/utilities/clear_place.h"
 
 namespace gameplay {
@@ -46,14 +45,11 @@ void CameraFollow::Update() {
 }
 
 glm::vec2 CameraFollow::AsideToClear() const {
-  std::vector<engine::Rect> covers;
-  for (engine::Node* node : _keepClearOf) {
-    if (node && node->IsActive()) covers.push_back(engine::RectTransform::Of(*node).ScreenArea());
-  }
+  const std::vector<engine::Rect> covers = framework::ShownAreas(_keepClearOf);
   if (covers.empty()) return glm::vec2(0);
   const engine::Rect target = TargetOnScreen();
-  const engine::Rect screen{glm::vec2(0), glm::vec2(engine::Screen::Size())};
-  const glm::vec2 clear = framework::NearestClearPlace(target.Center(), target.Size() / 2.f, screen, covers);
+  const glm::vec2 clear =
+      framework::NearestClearPlace(target.Center(), target.Size() / 2.f, engine::Screen::Area(), covers);
   return _camera->ScreenToWorld(target.Center()) - _camera->ScreenToWorld(clear);
 }
 

@@ -84,7 +84,7 @@ void Arrow::Attach(Collider& other) {
   if (Passes(other)) return;
   _isFlying = false;
   if (Bomb* bomb = other.Find<Bomb>()) {
-    bomb->Blow(0);
+    bomb->Blow();
     return GetNode().SetPosition(GetNode().Position2() + kOutOfSight);
   }
 

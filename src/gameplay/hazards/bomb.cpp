@@ -57,9 +57,9 @@ void Bomb::OnCollisionEnter(const engine::Collision& hit) {
   if (glm::length(hit.relativeVelocity) >= _triggerForce) BlowDelayed();
 }
 
-void Bomb::Blow(float blowTime) {
+void Bomb::Blow() {
   if (std::exchange(_hasGoneOff, true)) return;
-  ShowBlow(blowTime);
+  ShowBlow();
   if (!RideContext::Current()) return;
 
   StartRoutine(Blast(GetNode().Position2()));
@@ -68,17 +68,17 @@ void Bomb::Blow(float blowTime) {
 }
 
 void Bomb::DoBlow(float delay) {
-  if (!std::exchange(_isBlowed, true)) engine::CallAfter(this, delay, [this] { Blow(0); });
+  if (!std::exchange(_isBlowed, true)) engine::CallAfter(this, delay, [this] { Blow(); });
 }
 
-void Bomb::ShowBlow(float /*blowTime*/) {
+void Bomb::ShowBlow() {
   _isBlowed = true;
   Vanish();
   ShowBlast();
 }
 
 void Bomb::OnStartDismount() {
-  if (_blowTimer > 0) engine::CallAfter(this, _blowTimer, [this] { Blow(0); });
+  if (_blowTimer > 0) engine::CallAfter(this, _blowTimer, [this] { Blow(); });
 }
 
 void Bomb::SetVisible(bool visible) const {

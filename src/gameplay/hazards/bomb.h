@@ -20,10 +20,10 @@ class Bomb : public engine::Component {
   void Awake() override;
   void OnCollisionEnter(const engine::Collision& hit) override;
 
-  /// Goes off now, unless it has gone off already. `blowTime` is 0 in play.
-  void Blow(float blowTime);
-  /// What is seen and heard of the blast, which a replay shows at `blowTime` as often as it passes that moment.
-  void ShowBlow(float blowTime);
+  /// Goes off now, unless it has gone off already.
+  void Blow();
+  /// What is seen and heard of the blast, which a replay shows as often as it passes the moment of the blast.
+  void ShowBlow();
   /// Arms it, unless it is armed already.
   void DoBlow(float delay);
   void BlowDelayed() { DoBlow(_blowDelay); }

@@ -203,4 +203,6 @@ void Game::DollOnBreakHolders() {
   if (_phase == RidePhase::Riding) SetPhase(RidePhase::Thrown);
 }
 
+void Game::StartService() { engine::StartSlot<PlayedTime>(); }
+
 }  // namespace gameplay

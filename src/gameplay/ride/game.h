@@ -18,6 +18,7 @@ class ScorePanel;
 /// `RideControls` answers the buttons, `RideShop` the windows, and `RideFinish` settles the ride.
 class Game : public RideContext {
  public:
+  static void StartService();
   /// Null outside the game scene.
   static Game* Instanse() { return dynamic_cast<Game*>(RideContext::Current()); }
   /// Forgets the selection, but for the character.

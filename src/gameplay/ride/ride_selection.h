@@ -10,6 +10,7 @@ namespace gameplay {
 /// What the player has chosen to ride with. It outlasts the scene, so that a restart builds the same ride.
 struct RideSelection {
   static RideSelection& Current() { return engine::Slot<RideSelection>(); }
+  static void StartService() { engine::StartSlot<RideSelection>(); }
 
   /// Everything but the character.
   void Clear() { *this = {.dollName = dollName}; }

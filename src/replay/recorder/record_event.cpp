@@ -10,7 +10,17 @@ void RecordEvent(const engine::Component& sender, std::string_view method, const
   OnEventSent().Raise(sender.GetNode(), method, parameter);
 }
 
-EventSent& OnEventSent() { return engine::Slot<EventSent>(); }
+namespace {
+
+struct Sending {
+  EventSent sent;
+};
+
+}  // namespace
+
+EventSent& OnEventSent() { return engine::Slot<Sending>().sent; }
+
+void StartEventSending() { engine::StartSlot<Sending>(); }
 
 float RecordTime() {
   const ReplayManager* recorder = ReplayManager::Current();

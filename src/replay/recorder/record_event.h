@@ -25,5 +25,6 @@ float RecordTime();
 /// What the recorder listens to while it records.
 using EventSent = engine::Event<engine::Node&, std::string_view, const EventParameter&>;
 EventSent& OnEventSent();
+void StartEventSending();
 
 }  // namespace replay

@@ -40,6 +40,8 @@ void Record(std::string_view service, std::string_view name, engine::Value::Memb
   log.recorded.Raise(line);
 }
 
+void StartEventLog() { engine::StartSlot<EventLog>(); }
+
 engine::Event<const engine::Value&>& Recorded() { return engine::Slot<EventLog>().recorded; }
 
 }  // namespace sandbox

@@ -16,4 +16,6 @@ void Record(std::string_view service, std::string_view name, engine::Value::Memb
 /// Raised with each line: {"service", "name", "params"}.
 engine::Event<const engine::Value&>& Recorded();
 
+void StartEventLog();
+
 }  // namespace sandbox

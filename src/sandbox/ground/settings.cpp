@@ -52,6 +52,8 @@ struct LiveSettings {
 
 const Value& Settings() { return engine::Slot<LiveSettings>().values; }
 
+void StartSettings() { engine::StartSlot<LiveSettings>(); }
+
 void OverrideSettings(const Value& patch) { engine::Slot<LiveSettings>().Lay(patch); }
 
 }  // namespace sandbox

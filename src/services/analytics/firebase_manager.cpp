@@ -24,18 +24,22 @@ using enum FirebaseStatus;
 using namespace standard_event;
 using namespace standard_parameter;
 
-void WarnOfStatus(std::string_view subject = {}) {
-  engine::LogWarning("{}AnalyticStatus: {}{}{}", kFirebaseTag, engine::EnumName(FirebaseManager::AnalyticStatus()),
-                     subject.empty() ? "" : " ", subject);
+/// A report that comes before the start-up has begun, as the first of every launch do, is no cause for a warning.
+void NoteDropped(std::string_view subject = {}) {
+  const bool hasBegun = FirebaseManager::Status() != UnAvailable;
+  engine::WriteLog(
+      hasBegun ? engine::LogType::Warning : engine::LogType::Log,
+      fmt::format("{}AnalyticStatus: {}{}{}", kFirebaseTag, engine::EnumName(FirebaseManager::AnalyticStatus()),
+                  subject.empty() ? "" : " ", subject));
 }
 
-/// The gate of every report. It warns if it is shut.
+/// The gate of every report. It notes what it drops while it is shut.
 bool IsReady(std::string_view subject = {}) {
   if (!FirebaseManager::Instance()) {
     engine::LogWarning("{}NULL", kFirebaseTag);
     return false;
   }
-  if (FirebaseManager::AnalyticStatus() != Initialized) WarnOfStatus(subject);
+  if (FirebaseManager::AnalyticStatus() != Initialized) NoteDropped(subject);
   return FirebaseManager::AnalyticStatus() == Initialized;
 }
 
@@ -69,7 +73,7 @@ void FirebaseManager::SetUser(std::string_view title, const engine::Value& prope
     if (!property.IsNull()) FirebaseState::Get().unsentUserProperties[title] = property;
     return;
   }
-  if (property.IsNull()) return WarnOfStatus();
+  if (property.IsNull()) return NoteDropped();
   try {
     const std::string text = TextForm(property);
     Sdk<AnalyticsSdk>().SetUserProperty(title, text);

@@ -10,6 +10,7 @@ inline constexpr std::string_view kFirebaseTag = FirebaseManager::TAG;
 
 struct FirebaseState {
   static FirebaseState& Get() { return engine::Slot<FirebaseState>(); }
+  static void StartService() { engine::StartSlot<FirebaseState>(); }
 
   FirebaseStatus analytics = FirebaseStatus::Initialing;
   FirebaseStatus remote = FirebaseStatus::Initialing;

@@ -69,4 +69,6 @@ void AppsFlyerHelper::StartAdRevenue() {
   engine::Log("[AppsFlyer] AppsFlyerAdRevenue Start");
 }
 
+void AppsFlyerHelper::StartService() { engine::StartSlot<KeySource>(); }
+
 }  // namespace services

@@ -11,6 +11,7 @@ namespace services {
 /// Starts the attribution SDK and, once that has said where the installation came from, its ad-revenue module.
 class AppsFlyerHelper : public engine::Component, public ConversionListener {
  public:
+  static void StartService();
   struct Keys {
     std::string devKey;  ///< Never logged.
     std::string appID;

@@ -21,4 +21,6 @@ void AdvertyHelper::Awake() {
   data::UserData::OnVIPChanged().Subscribe(this, &AdvertyHelper::OnVIPChanged);
 }
 
+void AdvertyHelper::StartService() { engine::StartSlot<Network>(); }
+
 }  // namespace services

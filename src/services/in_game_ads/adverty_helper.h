@@ -15,6 +15,7 @@ namespace services {
 /// Where a network for ads on surfaces in the world would be hooked in. None is, so it listens and does nothing.
 class AdvertyHelper : public engine::Component {
  public:
+  static void StartService();
   struct Network {
     std::string apiKey = "API key of the in-game ad network";
     engine::Ref<engine::Camera> gameCamera;

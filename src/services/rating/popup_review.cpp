@@ -129,4 +129,6 @@ void PopupReview::Start() {
   _closeButton->onClick.Subscribe(this, &PopupReview::Hide);
 }
 
+void PopupReview::StartService() { engine::StartSlot<Offer>(); }
+
 }  // namespace services

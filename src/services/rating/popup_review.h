@@ -19,6 +19,7 @@ namespace services {
 /// never after the player has rated. Whoever declines is asked for feedback.
 class PopupReview : public engine::Component {
  public:
+  static void StartService();
   static constexpr int kNever = -1;
 
   static engine::Ref<PopupReview>& Instance();

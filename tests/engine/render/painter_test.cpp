@@ -8,6 +8,7 @@
 #include "engine/render/draw_sprites.h"
 #include "engine/render/draw_stats.h"
 #include "engine/render/text/text_layout.h"
+#include "support/partial_run.h"
 #include "support/pictures.h"
 #include "support/scene_test.h"
 
@@ -28,7 +29,7 @@ class PainterTest : public testing::Test {
 
   static Picture Paint(const std::function<void(Painter&)>& draw) { return Capture({100, 100}, draw); }
 
-  SlotTable _slots;
+  test::PartialRun _run{{"screen", "resources", "render device"}};
 };
 
 TEST_F(PainterTest, SpritesKnowTheirSizeAndPivotWithoutBeingDrawn) {

@@ -3,6 +3,7 @@
 #include "engine/core/slot.h"
 #include "engine/render/text/rich_text.h"
 #include "engine/render/text/text_layout.h"
+#include "support/partial_run.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ class TextLayoutTest : public testing::Test {
  protected:
   static float Width(std::string_view text) { return MeasureText(text, {}).x; }
 
-  SlotTable _slots;
+  test::PartialRun _run{{"screen", "resources", "render device"}};
   TextLayout _layout;
 };
 

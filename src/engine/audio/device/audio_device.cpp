@@ -3,9 +3,15 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
 #include <set>
@@ -101,10 +107,37 @@ std::vector<ALCint> Attributes(AudioOutput output) {
   return attributes;
 }
 
+/// ALSA's error handler, declared here so that nothing needs ALSA's headers.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void AlsaToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+  std::array<char, 512> text{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  Log("ALSA {}:{} ({}) {}{}{}", file, line, function, text.data(), error ? ": " : "",
+      error ? std::strerror(error) : "");
+}
+
+/// Where there is no sound card, ALSA writes a dozen lines to standard error before we can say so once: its
+/// messages go to the log instead. OpenAL Soft's own say what our warning says, and are left out.
+void QuietSoundLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  // Loaded here and never unloaded, so that OpenAL Soft finds the same library with the handler in place.
+  void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(AlsaToLog);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
   if (output == AudioOutput::None) return nullptr;
+  QuietSoundLibraries();
   DeviceHandle device(output == AudioOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr),
                       alcCloseDevice);
   ContextHandle context(device ? alcCreateContext(device.get(), Attributes(output).data()) : nullptr,

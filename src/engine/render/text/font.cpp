@@ -39,7 +39,7 @@ AtlasImage Crop(const Picture& line, glm::ivec2 pen) {
 }  // namespace
 
 Font& Font::Get(bool bold) {
-  Typeface& typeface = Slot<Typeface>();
+  Typeface& typeface = Cache<Typeface>();
   return bold ? typeface.bold : typeface.regular;
 }
 

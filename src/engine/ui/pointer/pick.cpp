@@ -19,7 +19,7 @@ struct HandlerTypes {
 /// The answer is the same for all components of a type, and a cast across to an interface costs several times a
 /// look-up: the pointer asks again in every frame of every node above the widget that it is over.
 bool HandlesPointer(const Component& component) {
-  const auto [place, isNew] = Slot<HandlerTypes>().known.try_emplace(&component.GetType(), false);
+  const auto [place, isNew] = Cache<HandlerTypes>().known.try_emplace(&component.GetType(), false);
   if (isNew) place->second = dynamic_cast<const PointerHandler*>(&component) != nullptr;
   return place->second;
 }
