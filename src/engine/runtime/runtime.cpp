@@ -87,6 +87,7 @@ void Runtime::SetPaused(bool paused) {
 
 void Runtime::Quit() {
   if (!std::exchange(_hasQuit, true)) Broadcast(&Component::OnApplicationQuit);
+  SettleFiles();  // What quitting saved is on the disk before the application goes.
 }
 
 }  // namespace engine
