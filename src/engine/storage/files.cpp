@@ -107,16 +107,7 @@ class Committer {
   }
 
   Committer(const Committer&) = delete;
-  ~Committer() {
-    if (_thread == nullptr || !IsOwnProcess()) return;  // A forked process has no thread to join.
-    {
-      const std::lock_guard lock(_mutex);
-      _isStopping = true;
-    }
-    _changed.notify_all();
-    _thread->join();
-    delete _thread;
-  }
+  ~Committer() { Settle(); }
 
   void Add(const fs::path& draft, const fs::path& file) {
     if (_thread == nullptr) {
@@ -142,10 +133,18 @@ class Committer {
     });
   }
 
-  void WaitForAll() {
-    if (_thread == nullptr || !IsOwnProcess()) return;
-    std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return _pending.empty(); });
+  /// Commits everything and ends the thread, which the next draft starts again. So no thread outlasts a run, and a
+  /// process forked between runs has only the one that forked it.
+  void Settle() {
+    if (_thread == nullptr || !IsOwnProcess()) return;  // A forked process has no thread to join.
+    {
+      const std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    _thread->join();
+    delete std::exchange(_thread, nullptr);
+    _isStopping = false;
   }
 
  private:
@@ -226,7 +225,7 @@ void FinishJournal(const fs::path& journal) {
 
 }  // namespace
 
-void SettleFiles() { Committer::Get().WaitForAll(); }
+void SettleFiles() { Committer::Get().Settle(); }
 
 FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
     : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
