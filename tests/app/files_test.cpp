@@ -1,3 +1,5 @@
+#include "engine/storage/files.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,9 +28,27 @@ using data::App;
 
 class Files : public test::PilotTest {
  protected:
+  /// A game in a child process, killed at the latest when this goes, so that a failed test leaves none behind.
+  class Child {
+   public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { Kill(); }
+    void Kill() {
+      if (pid_ <= 0) return;
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      pid_ = 0;
+    }
+
+   private:
+    pid_t pid_;
+  };
+
   /// Launches the game in a child process, which saves a file of each kind and then goes on to `afterwards` for good.
-  /// Returns once it has saved.
-  static pid_t LaunchInChild(const pilot::Options& options, void (*afterwards)()) {
+  /// Returns once what it saved is in place.
+  static Child LaunchInChild(const pilot::Options& options, void (*afterwards)()) {
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -36,6 +56,7 @@ class Files : public test::PilotTest {
       pilot::Pilot running(options);
       running.Until("the data", data::DataManager::IsLoaded);
       test::SaveEveryKindOfFile(App::UserData().Coins.Value());  // The first writes of a run are far slower.
+      engine::SettleFiles();
       close(ready[1]);
       afterwards();
     }
@@ -43,20 +64,16 @@ class Files : public test::PilotTest {
     char none = 0;
     std::ignore = read(ready[0], &none, 1);
     close(ready[0]);
-    return child;
-  }
-  static void Kill(pid_t child) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    return Child(child);
   }
 
   /// Launches the game in a child process that saves without end, and kills that after so long.
   static void KillWhileSaving(const pilot::Options& options, std::chrono::microseconds patience) {
-    const pid_t child = LaunchInChild(options, [] {
+    Child child = LaunchInChild(options, [] {
       for (int version = App::UserData().Coins.Value() + 1;; ++version) test::SaveEveryKindOfFile(version);
     });
     std::this_thread::sleep_for(patience);
-    Kill(child);
+    child.Kill();
   }
 };
 
@@ -74,14 +91,14 @@ TEST_F(Files, ThoseThatOnceBrokeTheGameNoLongerDo) {
 TEST_F(Files, BelongToOneGameAtATimeUntilItIsKilled) {
   const engine::TemporaryFolder home;
   const pilot::Options options{.home = home.Path(), .scene = "Empty", .echoLog = false, .prepare = test::AddTestAssets};
-  const pid_t first = LaunchInChild(options, [] {
+  Child first = LaunchInChild(options, [] {
     for (;;) pause();
   });
   const auto filesBefore = test::FilesIn(home.Path());
 
   EXPECT_THROW(Launch(options), engine::HomeInUseError);
   EXPECT_TRUE(test::FilesIn(home.Path()) == filesBefore) << "the second copy touched the files";
-  Kill(first);
+  first.Kill();
   Launch(options).Until("the data", data::DataManager::IsLoaded);
   data::RescanStoredFiles();
   EXPECT_EQ(App::ReplaysData().size(), 1u);
