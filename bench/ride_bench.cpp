@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -62,30 +63,55 @@ double Percentile99(std::vector<double> values) {
   return values[values.size() * 99 / 100];
 }
 
-/// A frame and the making of its draw calls, without and with the time that the graphics driver takes to accept them.
+/// The processor time of the calling thread: unlike the real clock, it leaves out what the thread waited for a core.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+/// The real and the processor time that some work took.
+struct Spent {
+  double seconds = 0;
+  double processorSeconds = 0;
+
+  template <class Action>
+  void Add(const Action& action) {
+    const double processor = ThreadSeconds();
+    seconds += engine::SecondsOf(action);
+    processorSeconds += ThreadSeconds() - processor;
+  }
+};
+
+/// A frame and the making of its draw calls, without and with the time that the graphics driver takes to accept them;
+/// on the real clock, and in the processor time of the thread.
 void FrameWork(benchmark::State& state) {
   for (auto _ : state) {
     pilot::Pilot game(pilot::AtTheStart(kQuiet, kHeaviestRide));
     game.Shot();
     LaunchRide(game);
     std::vector<double> own;
+    std::vector<double> ownProcessor;
     std::vector<double> withDriver;
     int drawCalls = 0;
     while (IsRiding()) {
-      double seconds = engine::SecondsOf([&] { game.Frames(1); });
+      Spent frame;
+      frame.Add([&] { game.Frames(1); });
       engine::Capture(engine::Screen::Size(), [&](engine::Painter& painter) {
-        seconds += engine::SecondsOf([&] {
+        frame.Add([&] {
           engine::Drawing::DrawScreen(painter);
           painter.Output().End();
         });
       });
       const engine::DrawStats stats = engine::LastDrawStats();
-      own.push_back((seconds - stats.driverSeconds) * 1e3);
-      withDriver.push_back(seconds * 1e3);
+      own.push_back((frame.seconds - stats.driverSeconds) * 1e3);
+      ownProcessor.push_back((frame.processorSeconds - stats.driverSeconds) * 1e3);
+      withDriver.push_back(frame.seconds * 1e3);
       drawCalls = std::max(drawCalls, stats.drawCalls);
     }
     state.counters = {{"mean_ms", std::reduce(own.begin(), own.end()) / double(own.size())},
                       {"p99_ms", Percentile99(own)},
+                      {"p99_processor_ms", Percentile99(ownProcessor)},
                       {"p99_with_driver_ms", Percentile99(withDriver)},
                       {"draw_calls", drawCalls}};
   }

@@ -78,14 +78,16 @@ class Stamp {
     const float scale =
         std::min({stepped, artwork->FinestScale(), largest / longest, float(_batch.MaxImageSide()) / longest});
     const AtlasKey key{artwork.get(), std::bit_cast<std::uint32_t>(scale)};
-    // Until its turn comes, a picture shows what lies under it.
-    static const AtlasRegion kNothing;
-    if (isBitmap && !_batch.Has(key) && !_batch.TakeSlowImage()) return kNothing;
-    return _batch.Image(key, [&] {
-      Artwork::Raster raster = artwork->Rasterize(scale);
-      if (raster.picture.Empty()) LogWarning("The picture \"{}\" is damaged", artwork->Path());
-      return AtlasImage{.picture = std::move(raster.picture), .covered = raster.covered, .owner = artwork};
-    });
+    // Until it is in, a picture shows what lies under it, while a frame waits a little for a drawing.
+    const auto priority = isBitmap ? ImageMaker::Priority::Later : ImageMaker::Priority::Urgent;
+    return _batch.SlowImage(
+        key,
+        [artwork, scale] {
+          Artwork::Raster raster = artwork->Rasterize(scale);
+          if (raster.picture.Empty()) LogWarning("The picture \"{}\" is damaged", artwork->Path());
+          return AtlasImage{.picture = std::move(raster.picture), .covered = raster.covered, .owner = artwork};
+        },
+        priority);
   }
 
   Batch& _batch;

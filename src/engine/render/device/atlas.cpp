@@ -51,7 +51,7 @@ Atlas::Atlas(SDL_Renderer* renderer, int side)
 const AtlasRegion* Atlas::Find(const AtlasKey& key) const {
   // The top bits of a product depend on all bits of the key: the size of a letter, the scale of a sprite.
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
-  Recent& recent = _recent[(std::uint64_t(Hash()(key)) * kSpread) >> (64 - kRecentBits)];
+  Recent& recent = _recent[(std::uint64_t(AtlasKey::Hash()(key)) * kSpread) >> (64 - kRecentBits)];
   if (recent.region != nullptr && recent.key == key) return recent.region;
   const auto found = _entries.find(key);
   if (found == _entries.end()) return nullptr;

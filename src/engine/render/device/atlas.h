@@ -18,6 +18,12 @@ struct AtlasKey {
   std::uint64_t variant = 0;
 
   bool operator==(const AtlasKey&) const = default;
+
+  struct Hash {
+    std::size_t operator()(const AtlasKey& key) const noexcept {
+      return std::hash<const void*>()(key.source) * 31 + key.variant;
+    }
+  };
 };
 
 /// What is put into the atlas.
@@ -71,11 +77,6 @@ class Atlas {
     glm::ivec2 corner;
     Picture picture;
   };
-  struct Hash {
-    std::size_t operator()(const AtlasKey& key) const noexcept {
-      return std::hash<const void*>()(key.source) * 31 + key.variant;
-    }
-  };
   /// A frame asks for the same few hundred images again and again, mostly one after another (the particles of one
   /// system, the letters of one label): a small table in front of the map answers most of them.
   struct Recent {
@@ -91,8 +92,9 @@ class Atlas {
   SdlHandle<SDL_Texture> _texture;
   int _side;
   std::vector<Shelf> _shelves;
-  std::vector<Patch> _patches;                         ///< Stored, but not yet uploaded.
-  std::unordered_map<AtlasKey, Entry, Hash> _entries;  ///< Its nodes, and so the regions, stay where they are.
+  std::vector<Patch> _patches;  ///< Stored, but not yet uploaded.
+  std::unordered_map<AtlasKey, Entry, AtlasKey::Hash>
+      _entries;  ///< Its nodes, and so the regions, stay where they are.
   mutable std::array<Recent, std::size_t(1) << kRecentBits> _recent{};  ///< Emptied with the map.
 };
 

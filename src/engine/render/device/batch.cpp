@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/core/stopwatch.h"
@@ -27,17 +26,28 @@ int LargestAtlasSide(SDL_Renderer* renderer) {
 Batch::Batch(SDL_Renderer* renderer) : _renderer(renderer) { ForgetImages(); }
 
 void Batch::Begin(glm::ivec2 size, bool isWindow) {
+  _height = float(size.y);
+  _isWindow = isWindow;
+  _stats = {.atlasSide = _atlas->Side()};
+  Restart();
+}
+
+void Batch::Restart() {
+  if (_isWindow) InsertMade();
   _vertexCount = 0;
   _indexCount = 0;
   _flushedIndex = 0;
   _commands.clear();
   _sentCommands = 0;
-  _height = float(size.y);
-  _isWindow = isWindow;
-  _slowImagesLeft = isWindow ? kSlowImagesInAFrame : std::numeric_limits<int>::max();
-  _stats = {.atlasSide = _atlas->Side()};
-  ++_frame;
+  _lacksImages = false;
+  _lacksUrgentImages = false;
   _commands.push_back({.kind = Command::Kind::Clip});
+}
+
+bool Batch::DrawAgain(ImageMaker::Clock::time_point until) {
+  if (!_lacksImages || !_maker.AwaitUrgent(until)) return false;
+  Restart();
+  return true;
 }
 
 void Batch::Flush() {
@@ -50,6 +60,7 @@ void Batch::Flush() {
 
 bool Batch::End() {
   Flush();
+  if (!_lacksUrgentImages) _recycledSinceWhole = false;
   if (_isWindow && !_atlasChanged && _sentCommands == 0 && IsAsShown()) return false;
   Submit();
   if (!_isWindow) return true;
@@ -140,6 +151,20 @@ void Batch::ForgetImages() {
   _atlasChanged = true;
 }
 
+const AtlasRegion& Batch::SlowImage(const AtlasKey& key, ImageMaker::Make make, ImageMaker::Priority priority) {
+  if (const AtlasRegion* region = _atlas->Find(key)) return *region;
+  if (!_isWindow) return Insert(key, make());
+  _maker.Request(key, std::move(make), priority);
+  _lacksImages = true;
+  _lacksUrgentImages |= priority == ImageMaker::Priority::Urgent;
+  static const AtlasRegion kNothing;
+  return kNothing;
+}
+
+void Batch::InsertMade() {
+  for (const auto& [key, image] : _maker.TakeMade()) Insert(key, image);
+}
+
 const AtlasRegion& Batch::Insert(const AtlasKey& key, const AtlasImage& image) {
   ++_stats.rasterized;
   _atlasChanged = true;
@@ -156,17 +181,16 @@ void Batch::RecycleAtlas() {
   // What has been drawn so far is drawn from the images that are about to go.
   Flush();
   Submit();
-  // Full again within the frame that emptied it: that frame alone needs more than there is. Only then does it grow,
-  // so that it grows the same way however the frames fall.
-  const bool tooSmall = _recycledInFrame == _frame;
+  // Full again before a frame could be drawn whole from it: that frame alone needs more than there is. Only then does
+  // it grow, so that it grows the same way however the frames fall, and whenever the maker's images come in.
   const int larger = _atlas->Side() * 2;
-  if (tooSmall && larger <= LargestAtlasSide(_renderer)) {
+  if (_recycledSinceWhole && larger <= LargestAtlasSide(_renderer)) {
     _atlas = Atlas(_renderer, larger);
     _stats.atlasSide = larger;
-    _recycledInFrame.reset();
+    _recycledSinceWhole = false;
   } else {
     _atlas->Clear();
-    _recycledInFrame = _frame;
+    _recycledSinceWhole = true;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/device/atlas.h"
+#include "engine/render/device/image_maker.h"
 #include "engine/render/draw_stats.h"
 
 namespace engine {
@@ -64,17 +65,20 @@ class Batch {
     const AtlasRegion* region = _atlas->Find(key);
     return region != nullptr ? *region : Insert(key, make());
   }
-  bool Has(const AtlasKey& key) const { return _atlas->Find(key) != nullptr; }
-  /// Whether one more image that is slow to make, a picture decoded from its file, may be made now. A window's frame
-  /// makes a few, so that a screenful of thumbnails comes in over some frames rather than stalling one; a capture
-  /// makes all that it draws.
-  bool TakeSlowImage() { return _slowImagesLeft-- > 0; }
+  /// The same for an image that takes long to make, a sprite rasterised or a picture decoded from its file. A capture
+  /// makes it at once. A window's frame has it made on the maker's threads, with the others that it lacks, and gets an
+  /// empty region for now: then it is drawn again once they are in (`DrawAgain`), or the frame shows what lies under
+  /// it, and a later one shows the image.
+  const AtlasRegion& SlowImage(const AtlasKey& key, ImageMaker::Make make, ImageMaker::Priority priority);
+  /// After a window's frame has been drawn: whether it lacked images that are in the atlas now, so that it is to be
+  /// drawn again from the start. Waits for those it lacks until `until` at most, but never for those that can come
+  /// later.
+  bool DrawAgain(ImageMaker::Clock::time_point until);
   /// For when the renderer has lost its textures.
   void ForgetImages();
 
  private:
-  static constexpr int kImageSlack = 16;         ///< Lets two of the largest images lie side by side, margins and all.
-  static constexpr int kSlowImagesInAFrame = 2;  ///< Some 5 ms each.
+  static constexpr int kImageSlack = 16;  ///< Lets two of the largest images lie side by side, margins and all.
 
   struct Vertex {
     glm::vec2 position;
@@ -99,6 +103,9 @@ class Batch {
   };
 
   const AtlasRegion& Insert(const AtlasKey& key, const AtlasImage& image);
+  /// Starts the frame again, with the images that the maker has made since.
+  void Restart();
+  void InsertMade();
   void RecycleAtlas();
   /// Sends the commands that have not been sent yet.
   void Submit();
@@ -124,12 +131,13 @@ class Batch {
   std::size_t _sentCommands = 0;
   float _height = 0;
   bool _isWindow = false;
-  int _frame = 0;
-  int _slowImagesLeft = 0;
-  std::optional<int> _recycledInFrame;
-  bool _atlasChanged = true;    ///< Since the window's last frame.
-  std::optional<Frame> _shown;  ///< The window's last frame, so long as the window still shows it.
+  bool _lacksImages = false;         ///< This frame asked the maker for images.
+  bool _lacksUrgentImages = false;   ///< For images that it does not show what lies under instead.
+  bool _recycledSinceWhole = false;  ///< No frame has been drawn whole since the atlas was started afresh.
+  bool _atlasChanged = true;         ///< Since the window's last frame.
+  std::optional<Frame> _shown;       ///< The window's last frame, so long as the window still shows it.
   DrawStats _stats;
+  ImageMaker _maker;  ///< Last, so that its threads stop first.
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{320, 180};
+/// How long a frame waits for the new images that it shows, before it shows what it has: the images come in the frames
+/// after. Within it, the maker's threads make a screenful of drawings, and the frame is still shown in time.
+constexpr std::chrono::milliseconds kImageWait{8};
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -124,10 +127,13 @@ Picture Device::Capture(glm::ivec2 size, const std::function<void(Painter&)>& dr
 
 bool Device::Draw(SDL_Texture* target, glm::ivec2 size, const std::function<void(Painter&)>& draw) {
   if (SDL_SetRenderTarget(_renderer.get(), target) != 0) ThrowSdlError("Cannot draw to a target");
+  const auto waitForImages = std::chrono::steady_clock::now() + kImageWait;
   _batch->Begin(size, target == nullptr);
-  if (target != nullptr) _batch->Clear({});
-  Painter painter(*_batch, size);
-  draw(painter);
+  do {
+    if (target != nullptr) _batch->Clear({});
+    Painter painter(*_batch, size);
+    draw(painter);
+  } while (_batch->DrawAgain(waitForImages));
   return _batch->End();
 }
 
