@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 using Priority = ImageMaker::Priority;
 
-AtlasImage Blank(int side) { return {.picture = Picture(glm::ivec2(side))}; }
+AtlasImage Blank(int side) { return {.picture = Picture(glm::ivec2(side)), .covered = glm::vec2(side)}; }
 
 std::vector<std::uint64_t> Variants(const std::vector<std::pair<AtlasKey, AtlasImage>>& made) {
   std::vector<std::uint64_t> variants;
@@ -44,7 +44,8 @@ TEST(ImageMakerTest, MakesEachImageOnceAndWaitsOnlyForTheUrgentOnes) {
   EXPECT_EQ(made, 1);
   const auto urgent = maker.TakeMade();
   ASSERT_EQ(Variants(urgent), std::vector<std::uint64_t>{2});
-  EXPECT_EQ(urgent[0].second.picture.Size(), glm::ivec2(3));
+  EXPECT_EQ(urgent[0].second.covered, glm::vec2(3));
+  EXPECT_TRUE(urgent[0].second.hasMargin);  // Made ready for the atlas.
 
   // Nothing urgent is left, so the picture is not waited for.
   const auto start = ImageMaker::Clock::now();
@@ -80,7 +81,7 @@ TEST(ImageMakerTest, GivesUpWaitingAtTheDeadlineAndTakesAFailureForAnEmptyImage)
     for (auto& each : maker.TakeMade()) made.push_back(std::move(each));
   }
   std::ranges::sort(made, {}, [](const auto& each) { return each.first.variant; });
-  EXPECT_EQ(made[0].second.picture.Size(), glm::ivec2(2));
+  EXPECT_EQ(made[0].second.covered, glm::vec2(2));
   EXPECT_TRUE(made[1].second.picture.Empty());
 }
 

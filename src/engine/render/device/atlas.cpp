@@ -59,10 +59,17 @@ const AtlasRegion* Atlas::Find(const AtlasKey& key) const {
   return recent.region;
 }
 
-const AtlasRegion* Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
+void Atlas::AddMargin(AtlasImage& image) {
+  if (image.hasMargin || image.picture.Empty()) return;
+  image.picture = WithMargin(image.picture);
+  image.hasMargin = true;
+}
+
+const AtlasRegion* Atlas::Insert(const AtlasKey& key, AtlasImage& image) {
   AtlasRegion region;
   if (!image.picture.Empty()) {
-    const std::optional<glm::ivec2> corner = Store(WithMargin(image.picture));
+    AddMargin(image);
+    const std::optional<glm::ivec2> corner = Store(image.picture);
     if (!corner) return nullptr;
     region.uvOrigin = (glm::vec2(*corner + kMargin) + glm::vec2(0, image.covered.y)) / float(_side);
     region.uvSpan = glm::vec2(image.covered.x, -image.covered.y) / float(_side);
@@ -77,7 +84,8 @@ void Atlas::Clear() {
   _recent.fill({});
   _shelves.clear();
   _patches.clear();
-  Store(Picture(glm::ivec2(kWhiteSide), {255, 255, 255, 255}));
+  Picture white(glm::ivec2(kWhiteSide), {255, 255, 255, 255});
+  Store(white);
 }
 
 void Atlas::Upload() {
@@ -88,7 +96,7 @@ void Atlas::Upload() {
   _patches.clear();
 }
 
-std::optional<glm::ivec2> Atlas::Store(Picture picture) {
+std::optional<glm::ivec2> Atlas::Store(Picture& picture) {
   Shelf* shelf = ShelfFor(picture.Size());
   if (shelf == nullptr) return std::nullopt;
   const glm::ivec2 corner(shelf->used, shelf->top);

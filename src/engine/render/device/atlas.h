@@ -34,6 +34,7 @@ struct AtlasImage {
   /// The owner of the key's source. While this is held, nothing else can get that address: a weak pointer keeps the
   /// memory of an object that `std::make_shared` made.
   std::weak_ptr<const void> owner;
+  bool hasMargin = false;  ///< The picture has the clear margin that the atlas keeps round each image.
 };
 
 /// Where an image lies in the atlas. It has a clear margin, so it may be sampled one pixel beyond its edges.
@@ -57,8 +58,10 @@ class Atlas {
   int Side() const { return _side; }
 
   const AtlasRegion* Find(const AtlasKey& key) const;
-  /// Null if there is no room.
-  const AtlasRegion* Insert(const AtlasKey& key, const AtlasImage& image);
+  /// Gives the picture the margin that it will have in the atlas; on any thread, so that inserting it costs less.
+  static void AddMargin(AtlasImage& image);
+  /// Null if there is no room. Otherwise the picture is taken.
+  const AtlasRegion* Insert(const AtlasKey& key, AtlasImage& image);
   void Clear();
   /// Brings the texture up to date. The driver makes each change wait for its drawing, so they are made together.
   void Upload();
@@ -85,8 +88,8 @@ class Atlas {
   };
   static constexpr int kRecentBits = 8;
 
-  /// Returns the top left corner that the picture got.
-  std::optional<glm::ivec2> Store(Picture picture);
+  /// Returns the top left corner that the picture got, and then takes it.
+  std::optional<glm::ivec2> Store(Picture& picture);
   Shelf* ShelfFor(glm::ivec2 size);
 
   SdlHandle<SDL_Texture> _texture;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/stopwatch.h"
@@ -27,6 +28,7 @@ Batch::Batch(SDL_Renderer* renderer) : _renderer(renderer) { ForgetImages(); }
 
 void Batch::Begin(glm::ivec2 size, bool isWindow) {
   _height = float(size.y);
+  _targetSize = size;
   _isWindow = isWindow;
   _stats = {.atlasSide = _atlas->Side()};
   Restart();
@@ -62,9 +64,13 @@ bool Batch::End() {
   Flush();
   if (!_lacksUrgentImages) _recycledSinceWhole = false;
   if (_isWindow && !_atlasChanged && _sentCommands == 0 && IsAsShown()) return false;
-  Submit();
-  if (!_isWindow) return true;
+  if (!_isWindow) {
+    Submit();
+    return true;
+  }
+  SubmitToWindow();
   _atlasChanged = false;
+  _atlasEmptied = false;
   // The vectors change places, so that neither is copied; those of the batch are overwritten by the next frame.
   if (!_shown) _shown.emplace();
   std::swap(_shown->vertices, _vertices);
@@ -98,22 +104,108 @@ bool Batch::IsAsShown() const {
                     [](const Vertex& now, const Vertex& shown) { return IsLike(now, shown); });
 }
 
-void Batch::Submit() {
-  _stats.driverSeconds += SecondsOf([this] {
+std::optional<Batch::PixelArea> Batch::Damage() const {
+  if (!_shown || _atlasEmptied || _sentCommands > 0 || _shown->commands.size() != _commands.size()) return std::nullopt;
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  const auto include = [&](const std::vector<Vertex>& vertices, const std::vector<int>& indices, std::size_t first,
+                           std::size_t end) {
+    for (std::size_t index = first; index < end; ++index) {
+      const glm::vec2 corner = vertices[std::size_t(indices[index])].position;
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
+  };
+  const auto isSame = [&](std::size_t now, std::size_t shown) {
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      const Vertex& a = _vertices[std::size_t(_indices[now + corner])];
+      const Vertex& b = _shown->vertices[std::size_t(_shown->indices[shown + corner])];
+      if (a.position != b.position || a.uv != b.uv || a.color != b.color) return false;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i < _commands.size(); ++i) {
+    const Command& command = _commands[i];
+    const Command& shown = _shown->commands[i];
+    if (command.kind != shown.kind || command.clip != shown.clip || command.color != shown.color) return std::nullopt;
+    if (command.kind != Command::Kind::Draw) continue;
+    // Triangles are compared within a draw call, and so under the same clip: those at its start and at its end that
+    // are exactly as shown are left as they are, and all between them changed, both as they are now and as shown.
+    std::size_t nowFirst = command.firstIndex;
+    std::size_t shownFirst = shown.firstIndex;
+    std::size_t nowEnd = command.firstIndex + command.indexCount;
+    std::size_t shownEnd = shown.firstIndex + shown.indexCount;
+    while (nowFirst < nowEnd && shownFirst < shownEnd && isSame(nowFirst, shownFirst)) {
+      nowFirst += 3;
+      shownFirst += 3;
+    }
+    while (nowEnd > nowFirst && shownEnd > shownFirst && isSame(nowEnd - 3, shownEnd - 3)) {
+      nowEnd -= 3;
+      shownEnd -= 3;
+    }
+    include(_vertices, _indices, nowFirst, nowEnd);
+    include(_shown->vertices, _shown->indices, shownFirst, shownEnd);
+  }
+  if (low.x > high.x) return PixelArea{};
+  // A pixel more all round, for the rounding of the rasteriser and the filtering of the atlas.
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), _targetSize);
+  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, glm::ivec2(0), _targetSize);
+  return PixelArea{from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+void Batch::SubmitToWindow() {
+  // Above this share of the window, drawing the frame straight to it costs less than drawing the part and copying.
+  constexpr float kMostRedrawn = 0.5f;
+  const glm::ivec2 size = _targetSize;
+  std::optional<PixelArea> damage = _canvasIsShown ? Damage() : std::nullopt;
+  if (damage && float((*damage)[2]) * float((*damage)[3]) > kMostRedrawn * float(size.x) * float(size.y)) {
+    damage.reset();
+  }
+  if (_sentCommands > 0 || (!damage && _canvasIsShown)) {
+    // Much has changed, or drawing has begun already: straight to the window, and the canvas lags behind.
+    Submit();
+    _canvasIsShown = false;
+    return;
+  }
+  if (!_canvas || _canvasSize != size) {
+    _canvas = Own(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                  "Cannot make the canvas");
+    SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
+    _canvasSize = size;
+    damage.reset();
+  }
+  // After a frame that changed much, the next is drawn whole on the canvas, and those after it in part.
+  SDL_SetRenderTarget(_renderer, _canvas.get());
+  Submit(damage);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_RenderCopy(_renderer, _canvas.get(), nullptr, nullptr);
+  _canvasIsShown = true;
+}
+
+void Batch::Submit(const std::optional<PixelArea>& damage) {
+  const auto toSdl = [](const PixelArea& area) { return SDL_Rect{area[0], area[1], area[2], area[3]}; };
+  const std::optional<SDL_Rect> within = damage ? std::optional(toSdl(*damage)) : std::nullopt;
+  _stats.driverSeconds += SecondsOf([&] {
     _atlas->Upload();
     for (; _sentCommands < _commands.size(); ++_sentCommands) {
       const Command& command = _commands[_sentCommands];
       switch (command.kind) {
         case Command::Kind::Clip: {
-          const SDL_Rect clip =
-              command.clip ? SDL_Rect{(*command.clip)[0], (*command.clip)[1], (*command.clip)[2], (*command.clip)[3]}
-                           : SDL_Rect{};
-          SDL_RenderSetClipRect(_renderer, command.clip ? &clip : nullptr);
+          SDL_Rect clip = command.clip ? toSdl(*command.clip) : SDL_Rect{0, 0, _targetSize.x, _targetSize.y};
+          if (within && !SDL_IntersectRect(&clip, &*within, &clip)) clip = {-1, -1, 1, 1};  // An empty one is none.
+          SDL_RenderSetClipRect(_renderer, command.clip || within ? &clip : nullptr);
           break;
         }
         case Command::Kind::Clear:
           SDL_SetRenderDrawColor(_renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-          SDL_RenderClear(_renderer);
+          if (within) {
+            // Clearing ignores the clip.
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(_renderer, &*within);
+          } else {
+            SDL_RenderClear(_renderer);
+          }
           break;
         case Command::Kind::Draw: {
           const Vertex& first = _vertices.front();
@@ -149,11 +241,16 @@ void Batch::Clear(Pixel color) {
 void Batch::ForgetImages() {
   _atlas.emplace(_renderer, std::min(kFirstAtlasSide, LargestAtlasSide(_renderer)));
   _atlasChanged = true;
+  _atlasEmptied = true;
+  _canvasIsShown = false;
 }
 
 const AtlasRegion& Batch::SlowImage(const AtlasKey& key, ImageMaker::Make make, ImageMaker::Priority priority) {
   if (const AtlasRegion* region = _atlas->Find(key)) return *region;
-  if (!_isWindow) return Insert(key, make());
+  if (!_isWindow) {
+    AtlasImage made = make();
+    return Insert(key, made);
+  }
   _maker.Request(key, std::move(make), priority);
   _lacksImages = true;
   _lacksUrgentImages |= priority == ImageMaker::Priority::Urgent;
@@ -162,10 +259,10 @@ const AtlasRegion& Batch::SlowImage(const AtlasKey& key, ImageMaker::Make make, 
 }
 
 void Batch::InsertMade() {
-  for (const auto& [key, image] : _maker.TakeMade()) Insert(key, image);
+  for (auto& [key, image] : _maker.TakeMade()) Insert(key, image);
 }
 
-const AtlasRegion& Batch::Insert(const AtlasKey& key, const AtlasImage& image) {
+const AtlasRegion& Batch::Insert(const AtlasKey& key, AtlasImage& image) {
   ++_stats.rasterized;
   _atlasChanged = true;
   const AtlasRegion* region = _atlas->Insert(key, image);
@@ -183,6 +280,7 @@ void Batch::RecycleAtlas() {
   Submit();
   // Full again before a frame could be drawn whole from it: that frame alone needs more than there is. Only then does
   // it grow, so that it grows the same way however the frames fall, and whenever the maker's images come in.
+  _atlasEmptied = true;
   const int larger = _atlas->Side() * 2;
   if (_recycledSinceWhole && larger <= LargestAtlasSide(_renderer)) {
     _atlas = Atlas(_renderer, larger);

@@ -27,7 +27,10 @@ class Batch {
   /// and then this returns false.
   bool End();
   /// The window's next frame is drawn whatever it holds, as after the window was covered.
-  void Invalidate() { _shown.reset(); }
+  void Invalidate() {
+    _shown.reset();
+    _canvasIsShown = false;
+  }
   const DrawStats& Stats() const { return _stats; }
 
   void SetClip(const Rect& pixels);
@@ -63,7 +66,9 @@ class Batch {
   template <class Make>
   const AtlasRegion& Image(const AtlasKey& key, const Make& make) {
     const AtlasRegion* region = _atlas->Find(key);
-    return region != nullptr ? *region : Insert(key, make());
+    if (region != nullptr) return *region;
+    AtlasImage made = make();
+    return Insert(key, made);
   }
   /// The same for an image that takes long to make, a sprite rasterised or a picture decoded from its file. A capture
   /// makes it at once. A window's frame has it made on the maker's threads, with the others that it lacks, and gets an
@@ -85,10 +90,11 @@ class Batch {
     Pixel color;
     glm::vec2 uv;
   };
+  using PixelArea = std::array<int, 4>;  ///< x, y, width and height, from the top left.
   /// What the renderer is asked to do, in order.
   struct Command {
     enum class Kind { Clip, Clear, Draw } kind;
-    std::optional<std::array<int, 4>> clip;  ///< x, y, width and height, from the top left; none for no clip.
+    std::optional<PixelArea> clip;  ///< None for no clip.
     Pixel color{};
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
@@ -102,16 +108,21 @@ class Batch {
     std::vector<Command> commands;
   };
 
-  const AtlasRegion& Insert(const AtlasKey& key, const AtlasImage& image);
+  const AtlasRegion& Insert(const AtlasKey& key, AtlasImage& image);
   /// Starts the frame again, with the images that the maker has made since.
   void Restart();
   void InsertMade();
   void RecycleAtlas();
-  /// Sends the commands that have not been sent yet.
-  void Submit();
+  /// Sends the commands that have not been sent yet; with `damage`, drawing only within it.
+  void Submit(const std::optional<PixelArea>& damage = std::nullopt);
   static bool IsLike(const Vertex& now, const Vertex& shown);
   /// Whether the window shows this frame already, near enough.
   bool IsAsShown() const;
+  /// Where this frame differs from the one shown, in the target's pixels from the top left; none if it may differ
+  /// anywhere.
+  std::optional<PixelArea> Damage() const;
+  /// Shows the window's frame: where little of it changed, by drawing that part again on the canvas.
+  void SubmitToWindow();
   /// Makes room for more, apart from the adding, which stays small enough to be inlined into each shape's loop.
   template <class T>
   static void Grow(std::vector<T>& items) {
@@ -130,12 +141,19 @@ class Batch {
   std::size_t _flushedIndex = 0;  ///< Where the draw call that is being gathered begins.
   std::size_t _sentCommands = 0;
   float _height = 0;
+  glm::ivec2 _targetSize{0};
   bool _isWindow = false;
   bool _lacksImages = false;         ///< This frame asked the maker for images.
   bool _lacksUrgentImages = false;   ///< For images that it does not show what lies under instead.
   bool _recycledSinceWhole = false;  ///< No frame has been drawn whole since the atlas was started afresh.
   bool _atlasChanged = true;         ///< Since the window's last frame.
-  std::optional<Frame> _shown;       ///< The window's last frame, so long as the window still shows it.
+  bool _atlasEmptied = true;         ///< Since the window's last frame: its images may lie elsewhere now.
+  /// What the window shows, kept so that a frame in which little changes draws only that part again and copies the
+  /// rest. The window's own buffer cannot serve: it is undefined once shown.
+  SdlHandle<SDL_Texture> _canvas;
+  glm::ivec2 _canvasSize{0};
+  bool _canvasIsShown = false;
+  std::optional<Frame> _shown;  ///< The window's last frame, so long as the window still shows it.
   DrawStats _stats;
   ImageMaker _maker;  ///< Last, so that its threads stop first.
 };

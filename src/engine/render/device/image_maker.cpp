@@ -7,7 +7,7 @@ namespace {
 
 /// The rasteriser of the graphics driver may want every core; these are enough to make a screenful of images within a
 /// frame.
-int ThreadCount() { return std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 4); }
+int ThreadCount() { return std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 2); }
 
 }  // namespace
 
@@ -59,6 +59,7 @@ void ImageMaker::Work() {
     AtlasImage image;
     try {
       image = job.make();
+      Atlas::AddMargin(image);
     } catch (const std::exception&) {
       // As a damaged picture: it draws nothing, and is not asked for again.
     }
