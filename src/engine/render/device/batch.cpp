@@ -157,12 +157,9 @@ void Batch::SubmitToWindow() {
   // Above this share of the window, drawing the frame straight to it costs less than drawing the part and copying.
   constexpr float kMostRedrawn = 0.5f;
   const glm::ivec2 size = _targetSize;
-  std::optional<PixelArea> damage = _canvasIsShown ? Damage() : std::nullopt;
-  if (damage && float((*damage)[2]) * float((*damage)[3]) > kMostRedrawn * float(size.x) * float(size.y)) {
-    damage.reset();
-  }
-  if (_sentCommands > 0 || (!damage && _canvasIsShown)) {
-    // Much has changed, or drawing has begun already: straight to the window, and the canvas lags behind.
+  const std::optional<PixelArea> damage = Damage();
+  if (!damage || float((*damage)[2]) * float((*damage)[3]) > kMostRedrawn * float(size.x) * float(size.y)) {
+    // Much has changed: straight to the window, and the canvas lags behind.
     Submit();
     _canvasIsShown = false;
     return;
@@ -172,11 +169,11 @@ void Batch::SubmitToWindow() {
                   "Cannot make the canvas");
     SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
     _canvasSize = size;
-    damage.reset();
+    _canvasIsShown = false;
   }
-  // After a frame that changed much, the next is drawn whole on the canvas, and those after it in part.
+  // After a frame that was drawn straight to the window, the canvas is drawn whole once.
   SDL_SetRenderTarget(_renderer, _canvas.get());
-  Submit(damage);
+  Submit(_canvasIsShown ? damage : std::nullopt);
   SDL_SetRenderTarget(_renderer, nullptr);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderCopy(_renderer, _canvas.get(), nullptr, nullptr);
