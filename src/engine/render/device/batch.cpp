@@ -31,11 +31,12 @@ void Batch::Begin(glm::ivec2 size, bool isWindow) {
   _targetSize = size;
   _isWindow = isWindow;
   _stats = {.atlasSide = _atlas->Side()};
+  _pixelsToInsert = kMadePixelsInAFrame;
   Restart();
+  if (_isWindow) InsertMade();
 }
 
 void Batch::Restart() {
-  if (_isWindow) InsertMade();
   _vertexCount = 0;
   _indexCount = 0;
   _flushedIndex = 0;
@@ -47,7 +48,7 @@ void Batch::Restart() {
 }
 
 bool Batch::DrawAgain(ImageMaker::Clock::time_point until) {
-  if (!_lacksImages || !_maker.AwaitUrgent(until)) return false;
+  if (!_lacksImages || !_maker.AwaitUrgent(until) || !InsertMade()) return false;
   Restart();
   return true;
 }
@@ -255,8 +256,14 @@ const AtlasRegion& Batch::SlowImage(const AtlasKey& key, ImageMaker::Make make, 
   return kNothing;
 }
 
-void Batch::InsertMade() {
-  for (auto& [key, image] : _maker.TakeMade()) Insert(key, image);
+bool Batch::InsertMade() {
+  if (_pixelsToInsert <= 0) return false;
+  auto made = _maker.TakeMade(_pixelsToInsert);
+  for (auto& [key, image] : made) {
+    _pixelsToInsert -= int(image.picture.Pixels().size());
+    Insert(key, image);
+  }
+  return !made.empty();
 }
 
 const AtlasRegion& Batch::Insert(const AtlasKey& key, AtlasImage& image) {

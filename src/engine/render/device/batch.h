@@ -84,6 +84,9 @@ class Batch {
 
  private:
   static constexpr int kImageSlack = 16;  ///< Lets two of the largest images lie side by side, margins and all.
+  /// Of the images that the maker made, a frame takes in so many pixels at most: the driver's copying of them into
+  /// the atlas took 14 ms for a screenful, the first frame of a ride's world.
+  static constexpr int kMadePixelsInAFrame = 1 << 20;
 
   struct Vertex {
     glm::vec2 position;
@@ -109,9 +112,10 @@ class Batch {
   };
 
   const AtlasRegion& Insert(const AtlasKey& key, AtlasImage& image);
-  /// Starts the frame again, with the images that the maker has made since.
+  /// Starts gathering the frame again.
   void Restart();
-  void InsertMade();
+  /// Whether there were images that the maker has made, and room for them in this frame.
+  bool InsertMade();
   void RecycleAtlas();
   /// Sends the commands that have not been sent yet; with `damage`, drawing only within it.
   void Submit(const std::optional<PixelArea>& damage = std::nullopt);
@@ -143,6 +147,7 @@ class Batch {
   float _height = 0;
   glm::ivec2 _targetSize{0};
   bool _isWindow = false;
+  int _pixelsToInsert = 0;
   bool _lacksImages = false;         ///< This frame asked the maker for images.
   bool _lacksUrgentImages = false;   ///< For images that it does not show what lies under instead.
   bool _recycledSinceWhole = false;  ///< No frame has been drawn whole since the atlas was started afresh.

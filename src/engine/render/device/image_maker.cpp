@@ -39,10 +39,17 @@ bool ImageMaker::AwaitUrgent(Clock::time_point until) {
   return !_ready.empty();
 }
 
-std::vector<std::pair<AtlasKey, AtlasImage>> ImageMaker::TakeMade() {
+std::vector<std::pair<AtlasKey, AtlasImage>> ImageMaker::TakeMade(int pixels) {
   const std::lock_guard lock(_mutex);
-  for (const auto& [key, image] : _ready) _asked.erase(key);
-  return std::exchange(_ready, {});
+  std::size_t count = 0;
+  for (; count < _ready.size() && (count == 0 || pixels > 0); ++count) {
+    pixels -= int(_ready[count].second.picture.Pixels().size());
+    _asked.erase(_ready[count].first);
+  }
+  std::vector<std::pair<AtlasKey, AtlasImage>> taken(std::make_move_iterator(_ready.begin()),
+                                                     std::make_move_iterator(_ready.begin() + std::ptrdiff_t(count)));
+  _ready.erase(_ready.begin(), _ready.begin() + std::ptrdiff_t(count));
+  return taken;
 }
 
 void ImageMaker::Work() {

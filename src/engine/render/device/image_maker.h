@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -35,8 +36,9 @@ class ImageMaker {
   void Request(const AtlasKey& key, Make make, Priority priority);
   /// Until no urgent image is left to make, but not beyond `until`. Whether any image, urgent or not, is ready.
   bool AwaitUrgent(Clock::time_point until);
-  /// Those made so far, which are then no longer being made.
-  std::vector<std::pair<AtlasKey, AtlasImage>> TakeMade();
+  /// Those made so far, in the order they were made, until they hold `pixels` (and one at least); they are then no
+  /// longer being made.
+  std::vector<std::pair<AtlasKey, AtlasImage>> TakeMade(int pixels = std::numeric_limits<int>::max());
 
  private:
   struct Job {
