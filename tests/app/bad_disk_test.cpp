@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include "app/every_file.h"
+#include "data/records/replay_files.h"
 #include "data/registry/app.h"
 #include "data/save/data_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/storage/folders.h"
 #include "support/pilot_test.h"
 #include "support/stored_files.h"
 
@@ -186,6 +188,20 @@ TEST_F(BadDisk, OnWhichNothingCanBeCreated) {
   // A file in the way stops anyone, root too.
   engine::ReplaceFile(folder.Path() / "file", test::BytesOf("x"));
   ExpectPlayToGoOnAndSavesToBeRefused(folder.Path() / "file" / "home");
+}
+
+TEST_F(BadDisk, WhereAReplayCannotBePutInPlaceThePlayerHearsOfIt) {
+  Launch({.home = folder.Path()}).UntilScene("1_Menu");
+  // Where the journal of the pair would go: the files are written, and are refused only on the way to the disk.
+  std::filesystem::create_directories(engine::Folders::Data() / "Fall.add.commit" / "in the way");
+  Tap({"playButton", "Simple Stairs"});
+  game->UntilScene("2_Game");
+  game->Hold(0.45, "playButton");
+  Tap({"replayButton", "saveButton"});
+  Answer("Enter replay name", "Fall");
+  Answer("Not enough free memory");
+  EXPECT_FALSE(data::ReplayFiles::CheckReplayExist("Fall"));
+  game->Quit();
 }
 
 TEST_F(BadDisk, ThatIsReadOnlyKeepsWhatWasSaved) {
