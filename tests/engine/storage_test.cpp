@@ -6,10 +6,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <optional>
 
 #include "engine/core/main_thread.h"
 #include "engine/core/slot.h"
+#include "engine/storage/committer.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preference_database.h"
 #include "engine/storage/preferences.h"
@@ -130,6 +132,20 @@ TEST_F(Storage, SavingInTheBackgroundLeavesEverySyncToTheCommitter) {
   EXPECT_TRUE(stored.at("0") == PreferenceValue(pages + "1"));
   Relaunch();
   EXPECT_TRUE(Preferences::GetString(std::to_string(kFlushes - 1)) == pages + "1");
+}
+
+TEST_F(Storage, WhatIsOnItsWayToTheDiskIsReadAndListedWithoutWaitingForIt) {
+  std::promise<void> disk;
+  Slot<Committer>().Add({}, [stalled = disk.get_future().share()] { stalled.wait_for(std::chrono::seconds(10)); });
+  ReplaceFile(file, BytesOf("new"), Syncing::InBackground);
+
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_EQ(Contents(file), BytesOf("new"));
+  EXPECT_THAT(ListFiles(file.parent_path(), ".txt"), ElementsAre(file));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the reads waited for the disk";
+  disk.set_value();
+  SettleFiles();
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(Storage, APairThatCannotBePutInPlaceInTheBackgroundLeavesTheEarlierOneAndSaysWhy) {

@@ -2,11 +2,9 @@
 
 #include <sys/types.h>
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -36,22 +34,21 @@ class Committer {
   /// Until no work is left for the file, or for any file directly in the folder.
   void WaitFor(const std::filesystem::path& place);
 
+  /// The files that work still to be done writes, directly in the folder.
+  std::vector<std::filesystem::path> PendingIn(const std::filesystem::path& folder);
+
   /// Until no work is left.
   void Settle();
 
  private:
-  struct Work {
-    std::vector<std::filesystem::path> places;
-    std::function<void()> run;
-  };
+  struct Queue;
 
   bool IsOwnProcess() const;
   void Run();
 
-  std::mutex _mutex;
-  std::condition_variable _changed;
-  std::deque<Work> _pending;  ///< The first is under way.
-  bool _isStopping = false;
+  /// Apart, so that a forked process can leave it as it is: a thread that it does not have may hold its mutex, or
+  /// wait on its condition.
+  std::unique_ptr<Queue> _queue;
   pid_t _owner;
   std::thread _thread;  ///< Last, so that it starts once the rest is ready.
 };

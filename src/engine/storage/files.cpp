@@ -80,6 +80,18 @@ void WaitForCommits(const fs::path& place) {
   if (Committer* committer = Committer::OfThisRun()) committer->WaitFor(place);
 }
 
+std::vector<fs::path> OnTheirWay(const fs::path& folder) {
+  Committer* committer = Committer::OfThisRun();
+  return committer ? committer->PendingIn(folder) : std::vector<fs::path>();
+}
+
+/// Whether the file is on its way to the disk: then its draft holds it whole, until the committer renames it.
+bool IsOnItsWay(const fs::path& file) {
+  const fs::path normal = fs::absolute(file).lexically_normal();
+  const std::vector<fs::path> coming = OnTheirWay(normal.parent_path());
+  return std::ranges::find(coming, normal) != coming.end();
+}
+
 constexpr std::string_view kDraftExtension = ".tmp";
 constexpr std::string_view kJournalExtension = ".commit";
 constexpr std::size_t kLongestJournal = 4096;
@@ -194,17 +206,25 @@ void SettleFiles() {
 FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
     : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
 
+// What reads or lists a file on its way to the disk finds it as it will be, and does not wait for the disk.
+
 bool FileExists(const fs::path& path) {
-  WaitForCommits(path);
   std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
+  return IsOnItsWay(path) || fs::is_regular_file(path, ignored);
 }
 
 Bytes ReadFile(const fs::path& path, std::size_t maxSize) {
-  WaitForCommits(path);
   try {
     // Without O_NONBLOCK, a pipe in the file's place would hang the game before it could be refused.
-    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(maxSize);
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK;
+    if (IsOnItsWay(path)) {
+      try {
+        return Descriptor(path.string() + std::string(kDraftExtension), kFlags).ReadAll(maxSize);
+      } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) throw;  // Else it is in place by now.
+      }
+    }
+    return Descriptor(path, kFlags).ReadAll(maxSize);
   } catch (const std::system_error& error) {
     throw FileError("read", path, error.code().message());
   }
@@ -294,13 +314,17 @@ bool SetAside(const fs::path& path) {
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
-  WaitForCommits(folder);
   std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->path().extension() == extension && FileExists(entry->path())) files.push_back(entry->path());
+    std::error_code ignored;
+    if (entry->path().extension() == extension && entry->is_regular_file(ignored)) files.push_back(entry->path());
+  }
+  for (const fs::path& coming : OnTheirWay(folder)) {
+    if (coming.extension() == extension) files.push_back(folder / coming.filename());
   }
   std::ranges::sort(files);
+  files.erase(std::ranges::unique(files).begin(), files.end());
   return files;
 }
 

@@ -20,19 +20,21 @@ using Access = PreferenceDatabase::Access;
 
 /// Keeps the write-ahead log short from the committer's thread, with a connection of its own: copying the log into
 /// the database syncs both, and so does the first write to a log started afresh. A flush never waits for it: one
-/// that comes while it has the log is made in the frame after.
+/// that comes meanwhile, once in some thousand pages written, is made in the frame after.
 class LogKeeper {
  public:
   static constexpr int kLongestLog = 1000;  ///< Pages, as SQLite's own checkpoints have it.
 
-  LogKeeper(std::filesystem::path file, Committer& committer) : _file(std::move(file)), _committer(committer) {
-    Start();  // A log that is not there yet would be made by the first flush, and synced.
+  /// Starts the log before the first frame: one that is not there yet would be made by the first flush, and synced.
+  LogKeeper(PreferenceDatabase& database, std::filesystem::path file, Committer& committer)
+      : _file(std::move(file)), _committer(committer) {
+    Checkpoint(database);
   }
   LogKeeper(const LogKeeper&) = delete;
   LogKeeper& operator=(const LogKeeper&) = delete;
   ~LogKeeper() { Settle(); }
 
-  void Settle() { _committer.WaitFor(_file); }
+  void Settle() { _committer.Settle(); }
 
   /// Held while a flush writes; empty while the log is being kept.
   std::unique_lock<std::mutex> TryTurn() { return std::unique_lock(_mutex, std::try_to_lock); }
@@ -43,8 +45,10 @@ class LogKeeper {
 
  private:
   void Start() {
-    if (_isDue.exchange(true)) return;
-    _committer.Add({_file}, [this] { Keep(); });
+    // A process forked from the run has no thread to keep it, and SQLite's own checkpoints are off.
+    if (Committer::OfThisRun() != &_committer || _isDue.exchange(true)) return;
+    // Names no file: what lists the folder meanwhile finds it as it was, and the database is read by nothing else.
+    _committer.Add({}, [this] { Keep(); });
   }
 
   /// On the committer's thread.
@@ -53,13 +57,21 @@ class LogKeeper {
       const std::lock_guard turn(_mutex);
       try {
         if (!_connection) _connection.emplace(_file, Access::ReadWrite);
-        _connection->CheckpointLog();
       } catch (const PreferenceDatabase::Error& error) {
-        LogWarning("Cannot checkpoint {}: {}", _file.string(), error.what());
+        LogWarning("Cannot open {}: {}", _file.string(), error.what());
       }
+      if (_connection) Checkpoint(*_connection);
       _isDue = false;
     }
     RunOnMainThread(Preferences::Flush);  // What came in the meantime.
+  }
+
+  void Checkpoint(PreferenceDatabase& connection) const {
+    try {
+      connection.CheckpointLog();
+    } catch (const PreferenceDatabase::Error& error) {
+      LogWarning("Cannot checkpoint {}: {}", _file.string(), error.what());
+    }
   }
 
   std::filesystem::path _file;
@@ -82,7 +94,7 @@ class Store {
     if (outcome == Outcome::Damaged && SetAsideDatabase()) outcome = Load(Access::ReadWrite);
     if (outcome == Outcome::Unavailable && FileExists(file)) Load(Access::Snapshot);
     if (Committer* committer = Committer::OfThisRun(); committer && _database) {
-      _log = std::make_unique<LogKeeper>(_file, *committer);
+      _log = std::make_unique<LogKeeper>(*_database, _file, *committer);
       _database->WatchLog([log = _log.get()](int pages) { log->Heed(pages); });
     }
   }
