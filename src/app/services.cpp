@@ -28,7 +28,7 @@
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/components.h"
 #include "gameplay/ride/game.h"
-#include "gameplay/ride/ride_selection.h"
+#include "gameplay/selection/ride_selection.h"
 #include "replay/components.h"
 #include "replay/recorder/record_event.h"
 #include "sandbox/components.h"

@@ -2,7 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "gameplay/background/parallax.h"
-#include "gameplay/world/spawner.h"
+#include "gameplay/level/spawner.h"
 #include "replay/recorder/replay_manager.h"
 #include "support/hazard_test.h"
 

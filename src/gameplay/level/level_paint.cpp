@@ -1,4 +1,4 @@
-#include "gameplay/world/level_paint.h"
+#include "gameplay/level/level_paint.h"
 
 #include "engine/render/particle_system.h"
 #include "gameplay/effects/particles_manager.h"

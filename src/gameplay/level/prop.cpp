@@ -1,4 +1,4 @@
-#include "gameplay/world/prop.h"
+#include "gameplay/level/prop.h"
 
 #include "data/registry/app.h"
 #include "engine/render/particle_system.h"

@@ -1,4 +1,4 @@
-#include "gameplay/world/spawner.h"
+#include "gameplay/level/spawner.h"
 
 #include "engine/core/random.h"
 #include "replay/recorder/replay_manager.h"

@@ -1,4 +1,4 @@
-#include "gameplay/ride/ride_analytics.h"
+#include "gameplay/level/level_analytics.h"
 
 #include <fmt/core.h>
 
