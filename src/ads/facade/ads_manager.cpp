@@ -14,7 +14,6 @@
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/networks/iron_helper.h"
 #include "ads/networks/max/max_helper.h"
-#include "ads/settings/ads_settings.h"
 #include "data/save/data_manager.h"
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
