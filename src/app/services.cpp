@@ -38,7 +38,7 @@
 #include "services/attribution/apps_flyer_helper.h"
 #include "services/components.h"
 #include "services/in_game_ads/adverty_helper.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 #include "services/rating/popup_review.h"
 #include "services/sdk/sdk.h"
 
