@@ -1,7 +1,7 @@
 #include "app/ads_wiring.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
+#include "ads/core/ads_state.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "data/coins/soft_currency_manager.h"
 #include "sandbox/ads/ad_server.h"

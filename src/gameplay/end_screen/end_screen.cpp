@@ -1,6 +1,6 @@
 #include "gameplay/end_screen/end_screen.h"
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 #include "data/coins/soft_currency_manager.h"
 #include "data/registry/app.h"
 #include "data/save/data_manager.h"

@@ -1,25 +1,21 @@
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 
-#include <algorithm>
-
-#include "ads/ad_pause.h"
+#include "ads/core/ad_pause.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
 #include "ads/facade/ad_banners.h"
 #include "ads/facade/ad_gates.h"
+#include "ads/facade/ad_reporter.h"
 #include "ads/facade/ad_router.h"
-#include "ads/facade/ads_state.h"
+#include "ads/facade/ads_banner_area.h"
 #include "ads/facade/app_open_flow.h"
 #include "ads/facade/debug_switches.h"
 #include "ads/facade/network_start.h"
-#include "ads/log_text.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/networks/iron_helper.h"
 #include "ads/networks/max/max_helper.h"
-#include "ads/settings/ads_settings.h"
-#include "ads/ui/ads_banner_area.h"
 #include "data/save/data_manager.h"
 #include "engine/assets/template.h"
-#include "engine/core/main_thread.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/rect_transform.h"
@@ -35,18 +31,6 @@ constexpr double kTestInterstitialAfter = 180;
 constexpr double kTestVideoAfter = 60;
 
 constexpr char kNotFound[] = "[AdsManager] could not be found. Add the AdsManager template to the scene";
-
-/// What the facade works with where nobody has given it anything better.
-struct StandIns {
-  StandIns() {
-    gameConfig.timePlayToShowAdReduce = 0;
-    gameConfig.timeToWaitOpenAd = 5;
-  }
-
-  data::GameConfig gameConfig;
-  data::UserData userData;
-  AdsSettings* settings = nullptr;
-};
 
 void LogRequest(std::string_view operation, AdType kind, const AdRequest& request) {
   const AdsManager& facade = *AdsManager::Instance();
@@ -114,8 +98,6 @@ bool AdsManager::RewardIsReady() {
   return Instance() && (Instance()->Max().RewardIsReady() || Instance()->Admob().RewardIsReady());
 }
 
-bool AdsManager::IsNotShowAds() { return UserData().IsVIP() || UserData().IsRemovedAds(); }
-
 int AdsManager::SoftCurrencyByReward() { return data::DataManager::SoftCurrencyByReward(); }
 
 void AdsManager::InitBanner() { AdBanners::Tell(&IAdsBase::BannerInit); }
@@ -132,43 +114,10 @@ void AdsManager::ShowMrec(BannerPos position, glm::ivec2 offset, bool hideSmallB
 
 void AdsManager::HideMrec(bool showSmallBanner) { AdBanners::HideMrec(showSmallBanner); }
 
-void AdsManager::PauseApp(bool pause) {
-  engine::RunOnMainThread([pause] { AdPause::Set(pause); });
-}
-
 void AdsManager::TriggerEvent(std::string_view eventName, bool isOn) {
   const DebugSwitch* entry = DebugSwitch::Find(eventName);
   if (Instance() && entry) entry->trigger(isOn);
 }
-
-AdsSettings& AdsManager::SettingsAds() {
-  AdsSettings*& settings = engine::Slot<StandIns>().settings;
-  if (!settings) settings = AdsSettings::Instance();
-  if (!settings) throw std::runtime_error("[AdsManager]AdsSettings NULL --> Create the asset AdsSettingsAsset");
-  return *settings;
-}
-
-void AdsManager::SetSettingsAds(AdsSettings* settings) { engine::Slot<StandIns>().settings = settings; }
-
-const std::vector<AdMediation>& AdsManager::AdsNetwork() { return SettingsAds().adsNetWork; }
-
-AdMediation AdsManager::DefaultMediation() { return AdsNetwork().empty() ? AdMediation::NONE : AdsNetwork().front(); }
-
-data::GameConfig& AdsManager::GameConfig() {
-  data::GameConfig* live = data::DataManager::GameConfig();
-  return live ? *live : engine::Slot<StandIns>().gameConfig;
-}
-
-data::UserData& AdsManager::UserData() {
-  data::UserData* live = data::DataManager::UserData();
-  return live ? *live : engine::Slot<StandIns>().userData;
-}
-
-void AdsManager::SetIsDebug(bool isDebug) {
-  if (Instance()) Instance()->_isDebug = isDebug;
-}
-
-float AdsManager::ScreenRatio() { return std::max(engine::Screen::Aspect(), 1 / engine::Screen::Aspect()); }
 
 AdsBase* AdsManager::Adapter(AdMediation network) const {
   if (network == AdMediation::IRON) return _iron;
@@ -219,8 +168,11 @@ void AdsManager::Start() {
   };
   follow(data::UserData::OnVIPChanged(), "UserData_OnVIPChanged");
   follow(data::UserData::OnRemovedAdsChanged(), "OnRemovedAdsChanged");
-  framework::DebugMode::OnChanged().Subscribe(this, SetIsDebug);
-  SetIsDebug(framework::DebugMode::IsOn());
+  const auto followDebugMode = [](bool isOn) {
+    if (Instance()) SetIsDebug(*Instance(), isOn);
+  };
+  framework::DebugMode::OnChanged().Subscribe(this, followDebugMode);
+  followDebugMode(framework::DebugMode::IsOn());
 }
 
 void AdsManager::LateUpdate() { AdPause::Hold(); }
@@ -230,6 +182,9 @@ void AdsManager::OnApplicationPause(bool paused) {
   if (!paused && IsInit() && !_welcomingBack) _welcomingBack = StartRoutine(IEShowAdOpen());
 }
 
-void AdsManager::StartService() { engine::StartSlot<StandIns>(); }
+void AdsManager::StartService() {
+  AdsContext::StartService();
+  AdsState::Get().OnStatusSet.Subscribe(nullptr, AdReporter::SetStatus);
+}
 
 }  // namespace ads

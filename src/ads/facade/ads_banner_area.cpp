@@ -1,8 +1,8 @@
-#include "ads/ui/ads_banner_area.h"
+#include "ads/facade/ads_banner_area.h"
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_banner_obj.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/settings/ads_settings.h"
-#include "ads/ui/ads_banner_obj.h"
 #include "engine/core/slot.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

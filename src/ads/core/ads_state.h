@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/slot.h"
 
 namespace ads {
 
-/// What the parts of the facade share. It lasts for the run and is never stored.
+/// What the facade and the networks share. It lasts for the run and is never stored.
 struct AdsState {
   static AdsState& Get() { return engine::Slot<AdsState>(); }
   static void StartService() { engine::StartSlot<AdsState>(); }
@@ -41,6 +41,8 @@ struct AdsState {
   AdType LastAdType = AdType::Inter;
   AdMediation LastMediation = AdMediation::NONE;
 
+  /// Each change of an ad's or a format's status (`AdStatus`), as it happens; the facade reports it.
+  engine::Event<const AdIdentity&, AdEvent> OnStatusSet;
   /// Every report, with its placement and item.
   engine::Event<AdType, AdEvent, const std::string&, const std::string&> OnStateChanged;
 };

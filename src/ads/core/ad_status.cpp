@@ -1,12 +1,12 @@
-#include "ads/networks/ad_status.h"
+#include "ads/core/ad_status.h"
 
-#include "ads/facade/ad_reporter.h"
+#include "ads/core/ads_state.h"
 #include "engine/core/log.h"
 
 namespace ads {
 
 void AdStatus::Set(AdEvent event) {
-  if (std::exchange(_event, event) != event) AdReporter::SetStatus(*this, event);
+  if (std::exchange(_event, event) != event) AdsState::Get().OnStatusSet.Raise(*this, event);
 }
 
 void Answer(const AdCallback& callback, AdEvent event, AdType type) {

@@ -14,7 +14,7 @@ namespace ads {
 class AdPause {
  public:
   static void StartService();
-  /// Takes effect at once; `AdsManager::PauseApp` is the queued form.
+  /// Takes effect at once; `AdsContext::PauseApp` is the queued form.
   static void Set(bool pause);
   static bool IsOn();
   /// Once a frame: keeps time stopped for as long as the pause is on.

@@ -1,6 +1,6 @@
-#include "ads/facade/ad_notices.h"
+#include "ads/notices/ad_notices.h"
 
-#include "ads/ui/ads_toast.h"
+#include "ads/notices/ads_toast.h"
 #include "framework/localisation/sl.h"
 
 namespace ads {

@@ -1,6 +1,6 @@
-#include "ads/ui/ads_banner_obj.h"
+#include "ads/facade/ads_banner_obj.h"
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "engine/ui/layout/aspect_ratio_fitter.h"
 

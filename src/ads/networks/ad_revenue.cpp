@@ -1,6 +1,6 @@
-#include "ads/facade/ad_revenue.h"
+#include "ads/networks/ad_revenue.h"
 
-#include "ads/log_text.h"
+#include "ads/core/log_text.h"
 #include "ads/sdk/admob_sdk.h"
 #include "ads/sdk/max_sdk.h"
 #include "engine/core/log.h"

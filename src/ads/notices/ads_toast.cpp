@@ -1,6 +1,6 @@
-#include "ads/ui/ads_toast.h"
+#include "ads/notices/ads_toast.h"
 
-#include "ads/ad_pause.h"
+#include "ads/core/ad_pause.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/text.h"

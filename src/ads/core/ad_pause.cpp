@@ -1,6 +1,6 @@
-#include "ads/ad_pause.h"
+#include "ads/core/ad_pause.h"
 
-#include "ads/log_text.h"
+#include "ads/core/log_text.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/slot.h"
