@@ -8,7 +8,7 @@
 #include "sandbox/ads/local_admob.h"
 #include "sandbox/ads/local_max.h"
 #include "sandbox/ground/settings.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 
 namespace app {
 namespace {

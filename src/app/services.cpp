@@ -23,8 +23,8 @@
 #include "engine/scene/component_types.h"
 #include "framework/services.h"
 #include "frontend/components.h"
+#include "frontend/main_screen/storage_notices.h"
 #include "frontend/menu/main_menu.h"
-#include "frontend/menu/storage_notices.h"
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/components.h"
 #include "gameplay/ride/game.h"
@@ -38,7 +38,7 @@
 #include "services/attribution/apps_flyer_helper.h"
 #include "services/components.h"
 #include "services/in_game_ads/adverty_helper.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 #include "services/rating/popup_review.h"
 #include "services/sdk/sdk.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/menu/options_drawer.h"
+#include "frontend/main_screen/options_drawer.h"
 
 #include "data/registry/app.h"
 #include "engine/animation/tween.h"

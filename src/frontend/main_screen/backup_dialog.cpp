@@ -1,4 +1,4 @@
-#include "frontend/menu/backup_dialog.h"
+#include "frontend/main_screen/backup_dialog.h"
 
 #include "data/backup/backup_manager.h"
 #include "framework/localisation/sl.h"

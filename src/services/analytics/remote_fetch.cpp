@@ -1,4 +1,4 @@
-#include "services/remote/remote_fetch.h"
+#include "services/analytics/remote_fetch.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"

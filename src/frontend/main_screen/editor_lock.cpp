@@ -1,4 +1,4 @@
-#include "frontend/menu/editor_lock.h"
+#include "frontend/main_screen/editor_lock.h"
 
 #include "data/registry/app.h"
 #include "engine/animation/tween.h"

@@ -1,4 +1,4 @@
-#include "services/remote/config_json.h"
+#include "services/analytics/config_json.h"
 
 #include "data/save/game_config.h"
 #include "framework/nrbf/members.h"

@@ -1,4 +1,4 @@
-#include "frontend/menu/storage_notices.h"
+#include "frontend/main_screen/storage_notices.h"
 
 #include <utility>
 #include <vector>

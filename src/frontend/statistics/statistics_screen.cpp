@@ -1,4 +1,4 @@
-#include "frontend/menu/statistics_screen.h"
+#include "frontend/statistics/statistics_screen.h"
 
 #include "data/player/player_data.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,4 @@
-#include "services/remote/remote_values.h"
+#include "services/analytics/remote_values.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "frontend/menu/main_screen.h"
+#include "frontend/main_screen/main_screen.h"
 
 #include "data/coins/soft_currency_manager.h"
 #include "data/registry/app.h"
@@ -8,12 +8,12 @@
 #include "frontend/custom_levels/custom_levels_screen.h"
 #include "frontend/customization/customization_screen.h"
 #include "frontend/levels/levels_screen.h"
-#include "frontend/menu/backup_dialog.h"
-#include "frontend/menu/editor_lock.h"
+#include "frontend/main_screen/backup_dialog.h"
+#include "frontend/main_screen/editor_lock.h"
+#include "frontend/main_screen/storage_notices.h"
 #include "frontend/menu/menu_screens_manager.h"
-#include "frontend/menu/statistics_screen.h"
-#include "frontend/menu/storage_notices.h"
 #include "frontend/replays/replays_screen.h"
+#include "frontend/statistics/statistics_screen.h"
 #include "gameplay/score/indicator.h"
 #include "services/analytics/firebase_manager.h"
 
