@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
+#include "ads/core/ads_state.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "data/save/data_manager.h"
 #include "engine/core/time.h"
