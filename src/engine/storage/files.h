@@ -25,8 +25,9 @@ Bytes ReadFile(const std::filesystem::path& path, std::size_t maxSize);
 
 /// Whether a write waits for the disk. A phone's flash can take tens of milliseconds over a sync, which a frame cannot
 /// wait for: in the background, the content is written at once, so that a full disk still refuses it there, and the
-/// syncs and renames are left to the run's `Committer`. The functions here that read, list or write a file wait for
-/// what is on its way to it. Where the run has no committer, the background is the caller's own thread.
+/// syncs and renames are left to the run's `Committer`. Meanwhile the functions here that read or list the file find it
+/// as it will be, and those that write or remove it wait for it. Where the run has no committer, the background is the
+/// caller's own thread.
 enum class Syncing { Wait, InBackground };
 
 /// What a write in the background does when it fails there, on the main thread and in a later frame. The earlier file
