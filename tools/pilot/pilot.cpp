@@ -1,6 +1,7 @@
 #include "pilot/pilot.h"
 
 #include "data/registry/app.h"
+#include "engine/animation/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -9,7 +10,10 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/overlay.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/loading/loading.h"
 #include "framework/panels/ui_anim.h"
 #include "pilot/targets.h"
 #include "pilot/texts.h"
@@ -29,6 +33,15 @@ double ToThousandths(double value) { return std::round(value * 1000) / 1000; }
 
 engine::Value ToValue(const std::vector<std::string>& texts) {
   return engine::Value::Array(texts.begin(), texts.end());
+}
+
+/// A hide that cuts a show short finishes the show first, so the panel says `IsShow` while it slides or fades away:
+/// what still moves it counts too.
+bool IsComingOrGoing(framework::UIAnim& panel) {
+  if (panel.IsAnimation()) return true;
+  engine::Node& node = panel.GetNode();
+  const engine::CanvasGroup* opacity = node.GetComponent<engine::CanvasGroup>();
+  return engine::Tweens::IsRunning(&engine::RectTransform::Of(node)) || (opacity && engine::Tweens::IsRunning(opacity));
 }
 
 }  // namespace
@@ -105,11 +118,9 @@ void Pilot::UntilText(std::string_view text) {
 
 void Pilot::UntilPanelsRest() {
   Until("the panels to come to rest", [] {
-    return std::ranges::none_of(engine::Scenes::FindComponents<framework::UIAnim>(),
-                                [](const framework::UIAnim* panel) {
-                                  return panel->Status() == framework::UIAnimStatus::IsShowing ||
-                                         panel->Status() == framework::UIAnimStatus::IsHiding;
-                                });
+    return !framework::Loading::IsVisible() &&
+           std::ranges::none_of(engine::Scenes::FindComponents<framework::UIAnim>(),
+                                [](framework::UIAnim* panel) { return IsComingOrGoing(*panel); });
   });
 }
 
