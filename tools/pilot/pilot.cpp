@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -121,6 +123,18 @@ void Pilot::UntilPanelsRest() {
     return !framework::Loading::IsVisible() &&
            std::ranges::none_of(engine::Scenes::FindComponents<framework::UIAnim>(),
                                 [](framework::UIAnim* panel) { return IsComingOrGoing(*panel); });
+  });
+}
+
+void Pilot::UntilViewRests() {
+  std::optional<glm::vec3> last;  // The camera's position, and the height that it sees.
+  Until("the view to come to rest", [&last] {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return true;
+    const glm::vec3 view(camera->GetNode().Position2(), 2 * camera->OrthographicSize());
+    const std::optional<glm::vec3> before = std::exchange(last, view);
+    const float pixelsPerUnit = float(engine::Screen::Height()) / view.z;
+    return before && glm::distance(view, *before) * pixelsPerUnit < kRestDistance;
   });
 }
 
