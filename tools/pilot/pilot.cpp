@@ -134,7 +134,8 @@ void Pilot::UntilViewRests() {
     const glm::vec3 view(camera->GetNode().Position2(), 2 * camera->OrthographicSize());
     const std::optional<glm::vec3> before = std::exchange(last, view);
     const float pixelsPerUnit = float(engine::Screen::Height()) / view.z;
-    return before && glm::distance(view, *before) * pixelsPerUnit < kRestDistance;
+    const bool isTweened = engine::Tweens::IsRunning(&camera->GetNode());
+    return before && !isTweened && glm::distance(view, *before) * pixelsPerUnit < kRestDistance;
   });
 }
 

@@ -74,7 +74,7 @@ class Pilot {
   /// Until no screen, window, popup or dialog is still coming or going, nor the cover of a scene change, however long
   /// their templates make that take.
   void UntilPanelsRest();
-  /// Until the main camera has stopped gliding and zooming, to the pixel.
+  /// Until the main camera has stopped gliding, panning and zooming, to the pixel.
   void UntilViewRests();
 
   /// These wait until the target can be hit, and scroll to it if need be.
