@@ -93,7 +93,7 @@ TEST_F(FullScreenAds, FailedLoadsLeaveTheGamesSpeedAloneAndAreRetriedThreeTimes)
     // The retries come 5, 10 and 15 s after the failure before.
     for (const auto& [seconds, failures] : {std::pair{3, 1}, {2, 2}, {8, 2}, {2, 3}, {13, 3}, {2, 4}, {60, 4}}) {
       game->Wait(seconds);
-      EXPECT_EQ(log->Count("InterOnLoadFailed"), failures);
+      EXPECT_EQ(CountSent("ad_inter_loadnotavaiable"), failures);
     }
     EXPECT_EQ(Time::Scale(), scale);
   }
