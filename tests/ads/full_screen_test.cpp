@@ -245,7 +245,7 @@ TEST_F(FullScreenAds, ALateAppOpenAdGivesWayToAnAdThatHasTakenTheScreen) {
   UntilAdsSettle("its first load", [&rectangle] { return !rectangle.IsLoading(); });
   Network(R"("latency": 2)");
   game->Background();
-  game->Wait(0.5);
+  game->UntilText("Loading... please wait!");
   rectangle.Show({Listener()});
   game->Wait(5);
   EXPECT_EQ(CountSent("impression", "ads"), 1);
