@@ -1,12 +1,13 @@
 #include "ads/ads_test.h"
 #include "ads/facade/ad_gates.h"
 #include "ads/facade/ad_reporter.h"
-#include "ads/facade/ad_revenue.h"
 #include "ads/facade/permissions.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/sdk/max_sdk.h"
 #include "ads/settings/package_info.h"
 #include "engine/storage/preferences.h"
+#include "framework/debug/debug_mode.h"
 #include "services/attribution/att_helper.h"
 
 namespace ads {
@@ -156,6 +157,22 @@ TEST_F(Facade, AMissingFacadeIsMadeForAnInterstitialButNotForAVideo) {
   Request(Inter);
   EXPECT_TRUE(AdsManager::Instance());
   EXPECT_EQ(answers, (Texts{"ShowNotAvailable Reward", "ShowNotAvailable Inter"}));
+}
+
+TEST_F(Facade, VerboseLoggingFollowsTheDebugModeForAsLongAsTheFacadeLives) {
+  framework::DebugMode::SetIsOn(true);
+  EXPECT_TRUE(AdsManager::IsDebug());
+  framework::DebugMode::SetIsOn(false);
+  EXPECT_FALSE(AdsManager::IsDebug());
+
+  framework::DebugMode::SetIsOn(true);
+  AdsManager::Instance()->GetNode().Destroy();
+  game->Frames(1);
+  EXPECT_FALSE(AdsManager::IsDebug());
+  AdsManager::CheckInstance();
+  EXPECT_FALSE(AdsManager::IsDebug());
+  game->Frames(1);
+  EXPECT_TRUE(AdsManager::IsDebug());
 }
 
 TEST_F(Facade, ADeniedPermissionIsAskedForAgainUnlessThePlayerForbidsIt) {

@@ -7,8 +7,8 @@
 #include "framework/loading/loading.h"
 #include "gameplay/camera/camera_follow.h"
 #include "gameplay/end_screen/coin_offer.h"
-#include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/selection/ride_selection.h"
 #include "support/ride_test.h"
 
 namespace gameplay {

@@ -2,7 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "sandbox/providers/local_analytics.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 #include "services/rating/popup_review.h"
 #include "services/sdk/sdk.h"
 #include "services/services_test.h"
