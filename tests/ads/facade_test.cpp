@@ -98,7 +98,7 @@ TEST_F(Facade, BannerReportsReachAnalyticsButNeitherTheGatesNorThePlayer) {
   AdReporter::SetStatus({Mrec, ADMOB}, AdEvent::Close);
   AdReporter::SetStatus({Inter, MAX}, AdEvent::None);
   sent->Clear();
-  game->Wait(0.5);
+  UntilHeard("the reports", [] { return true; });
   EXPECT_EQ(sent->Names(), (Texts{"ad_banner_showsuccess", "ad_mrec_close"}));
   EXPECT_EQ(AdsState::Get().LastMediation, NONE);
   EXPECT_EQ(User().AdTotal(), 0);
@@ -106,7 +106,7 @@ TEST_F(Facade, BannerReportsReachAnalyticsButNeitherTheGatesNorThePlayer) {
 
 TEST_F(Facade, PlausibleRevenueGoesToAttributionAndThatOfMaxToAnalyticsToo) {
   Await(services::ATTHelper::DOCheckATT());
-  game->Wait(0.5);
+  AwaitAnswerOf("attribution");
   sent->Clear();
   for (const MaxAdInfo& info : {MaxAdInfo{"", "u", "f", 1}, {"n", "u", "f", 0}, {"n", "u", "f", 1000.5}}) {
     AdRevenue::LogImpressionData(info);
@@ -142,10 +142,10 @@ TEST_F(Facade, TheNetworksStartOnceHoweverManyAskAndHearOnlyOfConsentGiven) {
 
 TEST_F(Facade, AnSdkThatAnswersAfterItsTimeOutStillLoadsItsAds) {
   Network(R"("latency": 6)");
-  Start({ADMOB});
+  StartNetworks({ADMOB});
   EXPECT_TRUE(AdsManager::IsInit());
   EXPECT_FALSE(AdsManager::Instance()->Admob().IsInit());
-  game->Wait(9);
+  UntilAdsSettle("the late answer's loads", [] { return AdsManager::Instance()->Admob().Reward().IsInit(); });
   EXPECT_TRUE(AdsManager::InterIsReady() && AdsManager::RewardIsReady());
 }
 
@@ -181,7 +181,7 @@ TEST_F(Facade, ADeniedPermissionIsAskedForAgainUnlessThePlayerForbidsIt) {
        {std::pair{R"({"fails": true})", -1}, {R"({"askAgain": false})", 0}, {R"({"fails": false})", 0}}) {
     sandbox::OverrideSettings(engine::Value::Members{{"permissions", engine::Value::Parse(answer)}});
     AdsManager::TriggerEvent("RequestReadPhoneState", true);
-    game->Wait(0.5);
+    AwaitAnswerOf("permissions");
     EXPECT_EQ(engine::Preferences::GetInt(permission, 9), stored) << answer;
     EXPECT_EQ(Permissions::IsRequest(permission), stored == 0);
   }

@@ -109,7 +109,7 @@ class BadDisk : public test::PilotTest {
     game->Reach("okButton");
     if (!text.empty()) game->Type(text);
     game->Tap("okButton");
-    game->Wait(1);
+    game->UntilPanelsRest();
   }
 
   /// Launches the game on the home, and asks it for a backup, a level and a replay, each of which it must refuse.
@@ -118,13 +118,13 @@ class BadDisk : public test::PilotTest {
     constexpr std::string_view kRefusal = "Not enough free memory";
     constexpr std::string_view kProgressIsLost = "Your progress cannot be saved on this device";
     Launch({.home = home}).UntilScene("1_Menu");
-    game->Wait(1);
+    game->UntilPanelsRest();
     EXPECT_EQ(pilot::IsTextVisible(kProgressIsLost), progressIsLost);
     if (progressIsLost) Answer(kProgressIsLost);
     const size_t levels = data::App::CustomLevels().size();
     const data::App::ReplayList rides = data::App::ReplaysData();
     Tap({"optionsButton", "backupButton", "Save"});
-    game->Wait(1);
+    game->UntilPanelsRest();
     game->Tap("okButton");
     Answer(kRefusal);
 
@@ -137,7 +137,7 @@ class BadDisk : public test::PilotTest {
     Answer(kRefusal);
     Tap({"exitButton", "okButton"});
     game->UntilScene("1_Menu");
-    game->Wait(1);
+    game->UntilPanelsRest();
     EXPECT_FALSE(pilot::IsTextVisible(kProgressIsLost)) << "the player is told once";
     EXPECT_EQ(data::App::CustomLevels().size(), levels);
 
