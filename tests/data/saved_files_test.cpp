@@ -240,6 +240,7 @@ TEST_F(BackupFile, BringsEverythingIntoAnEmptyHome) {
     EXPECT_EQ(std::ranges::count(flags, item, &std::pair<std::string, bool>::first), times) << item;
   }
 
+  engine::SettleFiles();  // The backup's path goes through the folders that are about to go.
   std::filesystem::remove_all(home.Path() / "apps");
   Launch();
   ASSERT_EQ(BackupManager::LoadBackup(), RestoreResult::Restored);
