@@ -197,8 +197,8 @@ class Tour {
                  leg.stillSeconds > 0 ? fmt::format("{:.2f}", leg.processorSeconds / leg.stillSeconds) : "");
       if (leg.stillSeconds > 0) state.counters["busy_" + Counter(leg.name)] = leg.processorSeconds / leg.stillSeconds;
     }
-    const auto delayedSyncs = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "SlowSyncCount"));
-    const auto syncDelay = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "SlowSyncMilliseconds"));
+    const auto delayedSyncs = SlowSyncCounter("SlowSyncCount");
+    const auto syncDelay = SlowSyncCounter("SlowSyncMilliseconds");
     state.counters["frames"] = all.frames;
     state.counters["over_33ms"] = all.slow;
     state.counters["longest_ms"] = all.longest * 1e3;
@@ -207,6 +207,7 @@ class Tour {
     state.counters["atlas_side"] = engine::LastDrawStats().atlasSide;
     state.counters["sync_ms"] = syncDelay ? syncDelay() : 0;
     state.counters["syncs"] = delayedSyncs ? delayedSyncs() : 0;
+    state.counters["syncs_in_frames"] = _mainThreadSyncs.back() - _mainThreadSyncs.front();
   }
 
  private:
@@ -215,6 +216,9 @@ class Tour {
     if (name.ends_with("Button")) name.resize(name.size() - 6);
     return name;
   }
+
+  /// One of those that the slow_sync library adds, or none without it.
+  static int (*SlowSyncCounter(const char* name))() { return reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, name)); }
 
   double Interval(std::size_t frame) const { return _frames[frame].at - _frames[frame - 1].at; }
 
@@ -240,10 +244,13 @@ class Tour {
     const engine::DrawStats stats = engine::LastDrawStats();
     _frames.push_back({stats.lastShown, scene != _scene, stats.drawCalls > 0, std::max(0, int(_stages.size()) - 1)});
     _scene = scene;
+    static const auto mainThreadSyncs = SlowSyncCounter("SlowSyncsOnMainThread");
+    _mainThreadSyncs.push_back(mainThreadSyncs ? mainThreadSyncs() : 0);
   }
 
   std::vector<Stage> _stages;
   std::vector<Shown> _frames;
+  std::vector<int> _mainThreadSyncs;  ///< Those of the main thread by the end of each frame, with slow_sync.
   std::string _scene;
   pilot::Pilot _game;
 };

@@ -1,14 +1,14 @@
 #include "app/ads_wiring.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
+#include "ads/core/ads_state.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "data/coins/soft_currency_manager.h"
 #include "sandbox/ads/ad_server.h"
 #include "sandbox/ads/local_admob.h"
 #include "sandbox/ads/local_max.h"
 #include "sandbox/ground/settings.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 
 namespace app {
 namespace {

@@ -17,7 +17,7 @@
 #include "framework/loading/loading.h"
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/audio/sound_switch.h"
-#include "gameplay/world/level_paint.h"
+#include "gameplay/level/level_paint.h"
 
 namespace app {
 namespace {

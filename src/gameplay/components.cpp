@@ -25,7 +25,9 @@
 #include "gameplay/hazards/piston.h"
 #include "gameplay/hazards/saw.h"
 #include "gameplay/level/level_item.h"
+#include "gameplay/level/prop.h"
 #include "gameplay/level/prop_placeholder.h"
+#include "gameplay/level/spawner.h"
 #include "gameplay/ride/game.h"
 #include "gameplay/ride/ride_controls.h"
 #include "gameplay/ride/ride_finish.h"
@@ -42,8 +44,6 @@
 #include "gameplay/vehicle/vehicle_replay_elements.h"
 #include "gameplay/vehicle/vehicle_wheel.h"
 #include "gameplay/world/ground.h"
-#include "gameplay/world/prop.h"
-#include "gameplay/world/spawner.h"
 
 namespace gameplay {
 

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
+#include "ads/core/ads_state.h"
+#include "ads/facade/ads_manager.h"
+#include "ads/networks/admob/admob_helper.h"
+#include "ads/networks/max/max_helper.h"
 #include "ads/settings/ads_settings.h"
 #include "data/save/data_manager.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "sandbox/ground/settings.h"
 #include "services/remote/firebase_remote.h"
 #include "support/pilot_test.h"
@@ -28,11 +32,49 @@ class AdsTest : public PilotTest {
     Config().timePlayToShowAd = Config().timePlayToShowAdReduce = 0;
     answers.clear();
   }
-  /// Starts the networks, and waits for their first loads.
+  /// Starts the networks, and waits until those that load at once have heard back from the first loads of their
+  /// interstitial and their video.
   void Start(std::vector<ads::AdMediation> networks = {ads::AdMediation::MAX, ads::AdMediation::ADMOB}) {
+    StartNetworks(networks);
+    UntilAdsSettle("the first loads", [&networks] {
+      using enum ads::AdMediation;
+      const bool admobLoads = ads::AdsManager::DefaultMediation() == ADMOB || ads::AdsState::Get().TestForceBackup;
+      return std::ranges::all_of(networks, [admobLoads](ads::AdMediation network) {
+        // The inert network never loads, and AdMob behind another only once it is needed.
+        if (network == IRON || (network == ADMOB && !admobLoads)) return true;
+        ads::AdsBase& adapter = *ads::AdsManager::Instance()->Adapter(network);
+        return adapter.Inter().IsInit() && adapter.Reward().IsInit();
+      });
+    });
+  }
+  /// The same, without waiting for any load.
+  void StartNetworks(std::vector<ads::AdMediation> networks) {
     Settings().adsNetWork = std::move(networks);
     Await(ads::AdsManager::DOInit(false));
-    game->Wait(1.5);
+  }
+  /// Until no ad is on the screen, every interstitial and video has heard back from its last load and the facade has
+  /// heard of that, and `also` holds.
+  void UntilAdsSettle(std::string_view what, const std::function<bool()>& also) {
+    UntilHeard(what, [&also] { return AdsAreSettled() && also(); });
+  }
+  void UntilAdsSettle(std::string_view what) { UntilHeard(what, AdsAreSettled); }
+  static bool AdsAreSettled() {
+    if (engine::Scenes::FindNode("TestAd(Clone)")) return false;
+    const ads::AdsManager& manager = *ads::AdsManager::Instance();
+    const ads::FullScreenFormat* formats[] = {&manager.Max().Inter(), &manager.Max().Reward(), &manager.Admob().Inter(),
+                                              &manager.Admob().Reward(), &manager.Admob().RewardInter()};
+    return std::ranges::all_of(formats, [](const ads::FullScreenFormat* format) {
+      const ads::AdEvent status = format->Status();
+      return status == ads::AdEvent::None || status == ads::AdEvent::LoadAvaiable ||
+             status == ads::AdEvent::LoadNotAvaiable;
+    });
+  }
+  /// Until the condition holds, and the reports that came with it have been sent on.
+  void UntilHeard(std::string_view what, const std::function<bool()>& condition) {
+    game->Until(what, condition);
+    // A network's report reaches the facade through the main thread's queue, and its analytics event through a second
+    // turn of it: each turn is a frame.
+    game->Frames(2);
   }
   void Await(engine::Routine routine) {
     const engine::Ref<engine::RunningRoutine> running = engine::StartRoutine(nullptr, std::move(routine));
@@ -57,12 +99,16 @@ class AdsTest : public PilotTest {
     if (kind == ads::AdType::Reward) return ads::AdsManager::ShowVideoReward(Listener(), "Shop", "free");
     ads::AdsManager::ShowInterstitial(Listener(), "EndScreen", "result", force);
   }
-  /// Sits through the ad, closes it, and waits for the next to load.
+  /// Sits through the ad until its bar is full, which earns a video's reward and lets an interstitial be skipped;
+  /// closes it, and waits for the next to load.
   void Watch() {
     game->UntilText("TEST AD");
-    game->Wait(3.1);
+    game->Until("the end of the ad", [] {
+      engine::Node* ad = engine::Scenes::FindNode("TestAd(Clone)");
+      return ad && ad->Find("progress")->RequireComponent<engine::Image>().FillAmount() == 1;
+    });
     game->Tap("Close ad");
-    game->Wait(0.5);
+    UntilAdsSettle("the next ads");
   }
 
   bool Shows(std::string_view text) const { return game->State().Get("texts").Dump().find(text) != std::string::npos; }

@@ -1,6 +1,6 @@
 #include "ads/ads_test.h"
 #include "ads/networks/admob/ad_placement.h"
-#include "ads/ui/ads_toast.h"
+#include "ads/notices/ads_toast.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"

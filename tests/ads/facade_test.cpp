@@ -1,12 +1,13 @@
 #include "ads/ads_test.h"
 #include "ads/facade/ad_gates.h"
 #include "ads/facade/ad_reporter.h"
-#include "ads/facade/ad_revenue.h"
 #include "ads/facade/permissions.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/sdk/max_sdk.h"
 #include "ads/settings/package_info.h"
 #include "engine/storage/preferences.h"
+#include "framework/debug/debug_mode.h"
 #include "services/attribution/att_helper.h"
 
 namespace ads {
@@ -97,7 +98,7 @@ TEST_F(Facade, BannerReportsReachAnalyticsButNeitherTheGatesNorThePlayer) {
   AdReporter::SetStatus({Mrec, ADMOB}, AdEvent::Close);
   AdReporter::SetStatus({Inter, MAX}, AdEvent::None);
   sent->Clear();
-  game->Wait(0.5);
+  UntilHeard("the reports", [] { return true; });
   EXPECT_EQ(sent->Names(), (Texts{"ad_banner_showsuccess", "ad_mrec_close"}));
   EXPECT_EQ(AdsState::Get().LastMediation, NONE);
   EXPECT_EQ(User().AdTotal(), 0);
@@ -105,7 +106,7 @@ TEST_F(Facade, BannerReportsReachAnalyticsButNeitherTheGatesNorThePlayer) {
 
 TEST_F(Facade, PlausibleRevenueGoesToAttributionAndThatOfMaxToAnalyticsToo) {
   Await(services::ATTHelper::DOCheckATT());
-  game->Wait(0.5);
+  AwaitAnswerOf("attribution");
   sent->Clear();
   for (const MaxAdInfo& info : {MaxAdInfo{"", "u", "f", 1}, {"n", "u", "f", 0}, {"n", "u", "f", 1000.5}}) {
     AdRevenue::LogImpressionData(info);
@@ -141,10 +142,10 @@ TEST_F(Facade, TheNetworksStartOnceHoweverManyAskAndHearOnlyOfConsentGiven) {
 
 TEST_F(Facade, AnSdkThatAnswersAfterItsTimeOutStillLoadsItsAds) {
   Network(R"("latency": 6)");
-  Start({ADMOB});
+  StartNetworks({ADMOB});
   EXPECT_TRUE(AdsManager::IsInit());
   EXPECT_FALSE(AdsManager::Instance()->Admob().IsInit());
-  game->Wait(9);
+  UntilAdsSettle("the late answer's loads", [] { return AdsManager::Instance()->Admob().Reward().IsInit(); });
   EXPECT_TRUE(AdsManager::InterIsReady() && AdsManager::RewardIsReady());
 }
 
@@ -158,13 +159,29 @@ TEST_F(Facade, AMissingFacadeIsMadeForAnInterstitialButNotForAVideo) {
   EXPECT_EQ(answers, (Texts{"ShowNotAvailable Reward", "ShowNotAvailable Inter"}));
 }
 
+TEST_F(Facade, VerboseLoggingFollowsTheDebugModeForAsLongAsTheFacadeLives) {
+  framework::DebugMode::SetIsOn(true);
+  EXPECT_TRUE(AdsManager::IsDebug());
+  framework::DebugMode::SetIsOn(false);
+  EXPECT_FALSE(AdsManager::IsDebug());
+
+  framework::DebugMode::SetIsOn(true);
+  AdsManager::Instance()->GetNode().Destroy();
+  game->Frames(1);
+  EXPECT_FALSE(AdsManager::IsDebug());
+  AdsManager::CheckInstance();
+  EXPECT_FALSE(AdsManager::IsDebug());
+  game->Frames(1);
+  EXPECT_TRUE(AdsManager::IsDebug());
+}
+
 TEST_F(Facade, ADeniedPermissionIsAskedForAgainUnlessThePlayerForbidsIt) {
   const std::string permission = "android.permission.READ_PHONE_STATE";
   for (const auto& [answer, stored] :
        {std::pair{R"({"fails": true})", -1}, {R"({"askAgain": false})", 0}, {R"({"fails": false})", 0}}) {
     sandbox::OverrideSettings(engine::Value::Members{{"permissions", engine::Value::Parse(answer)}});
     AdsManager::TriggerEvent("RequestReadPhoneState", true);
-    game->Wait(0.5);
+    AwaitAnswerOf("permissions");
     EXPECT_EQ(engine::Preferences::GetInt(permission, 9), stored) << answer;
     EXPECT_EQ(Permissions::IsRequest(permission), stored == 0);
   }

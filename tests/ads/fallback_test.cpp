@@ -88,9 +88,12 @@ TEST_F(Fallback, EachChainTakesItsRoutesInOrder) {
       Config().forceInterToReward = Config().forceRewardToInter = true;
       StartWith(chain.first);
       for (const AdType type : {Inter, Reward, InterReward, MrecInter}) AdmobFormat(type).Init();
-      game->Wait(0.5);
+      UntilAdsSettle("the first loads", [] { return !AdmobFormat(MrecInter).IsLoading(); });
       Request(chain.kind);
-      game->Wait(1);
+      UntilHeard("the ad or the answer", [this] {
+        const bool isRefused = !answers.empty() && !answers.back().starts_with("Show ");
+        return isRefused || !LastUnit("impression").empty();
+      });
 
       const Step expected = i < chain.steps.size() ? chain.steps[i] : Step{"", ""};
       EXPECT_EQ(LastUnit("impression"), expected.unit);
@@ -120,7 +123,7 @@ TEST_F(Fallback, ARequestThatFindsNothingSetsUpOneMoreFormat) {
       Config().adUseBackup = Config().adUseBackupRewardInter = Config().adUseBackupBannerInter = allowsBackups;
       Request(kind, true);
       Config().adUseBackup = Config().adUseBackupRewardInter = false;  // Failed loads would set formats up too.
-      game->Wait(0.5);
+      AwaitAnswerOf("ads");  // The network starts before it sets the format up.
     };
     ask(false);
     for (const AdType format : order) {
@@ -134,7 +137,8 @@ TEST_F(Fallback, ARequestThatFindsNothingSetsUpOneMoreFormat) {
 TEST_F(Fallback, NoBackupIsSetUpWhileTheDefaultNetworkIsStillLoading) {
   Network(R"("latency": 2)");
   Config().adUseBackupBannerInter = true;
-  Start();
+  StartNetworks({MAX, ADMOB});
+  game->Until("the first load", [] { return AdsManager::Instance()->Max().Inter().IsLoading(); });
   Request(Inter);
   EXPECT_EQ(log->Count("MAX Inter --> IS LOADING"), 1);
   EXPECT_FALSE(AdmobFormat(MrecInter).IsInit());
@@ -162,7 +166,7 @@ TEST_F(Fallback, TheDebugSwitchPassesOverMaxAndTheRouteIsReportedInFull) {
 TEST_F(Fallback, WithoutAnyNetworkNothingIsAvailableAndOnlyTheVideoThatWasAskedForIsMissed) {
   Start({});
   Request(Inter);
-  game->Wait(0.5);
+  UntilHeard("the answer", [this] { return !answers.empty(); });
   EXPECT_FALSE(Shows("Video not ready")) << "the player asked for no interstitial";
   Request(Reward);
   EXPECT_EQ(answers, (Texts{"ShowNotAvailable Inter", "ShowNotAvailable Reward"}));

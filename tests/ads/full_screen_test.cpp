@@ -45,7 +45,7 @@ TEST_F(FullScreenAds, AVideoPaysItsCoinsOnlyIfItIsWatchedToTheEnd) {
   const int before = data::SoftCurrencyManager::Coins();
   data::SoftCurrencyManager::GetByAds(70, nullptr);
   game->Tap("Close ad");
-  game->Wait(5);
+  UntilAdsSettle("the video to go");
   EXPECT_EQ(data::SoftCurrencyManager::Coins(), before);
 
   data::SoftCurrencyManager::GetByAds(70, nullptr);
@@ -58,7 +58,7 @@ TEST_F(FullScreenAds, AVideoLeftEarlyHearsNothingOfLaterFailures) {
   Request(Reward);
   Network(R"("fill": false)");
   game->Tap("Close ad");
-  game->Wait(10);
+  UntilAdsSettle("the failed reload");
   EXPECT_GT(log->Count("RewardOnLoadFailed"), 0);
   EXPECT_EQ(answers, Texts{"Show Reward"});
   EXPECT_EQ(Time::Scale(), 1);
@@ -78,7 +78,7 @@ TEST_F(FullScreenAds, ASecondTapDoesNotTakeTheFirstOnesReward) {
   Request(Reward);
   game->Frames(3);
   AdsManager::ShowVideoReward(nullptr, "Shop", "free");
-  game->Wait(1);
+  game->UntilText("TEST AD");
   EXPECT_EQ(Time::Scale(), 0);
   Watch();
   EXPECT_EQ(answers, (Texts{"Show Reward", "ShowSuccess Reward"}));
@@ -93,7 +93,7 @@ TEST_F(FullScreenAds, FailedLoadsLeaveTheGamesSpeedAloneAndAreRetriedThreeTimes)
     // The retries come 5, 10 and 15 s after the failure before.
     for (const auto& [seconds, failures] : {std::pair{3, 1}, {2, 2}, {8, 2}, {2, 3}, {13, 3}, {2, 4}, {60, 4}}) {
       game->Wait(seconds);
-      EXPECT_EQ(log->Count("InterOnLoadFailed"), failures);
+      EXPECT_EQ(CountSent("ad_inter_loadnotavaiable"), failures);
     }
     EXPECT_EQ(Time::Scale(), scale);
   }
@@ -124,7 +124,7 @@ TEST_F(FullScreenAds, AnAdThatCannotBeShownIsAnsweredOnceAndResumes) {
     Start({network});
     Network(R"("showFails": true)");
     Request(Reward);
-    game->Wait(1);
+    UntilAdsSettle("the failed show");
     EXPECT_EQ(answers, (Texts{"Show Reward", "ShowFailed Reward"}));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(AdsManager::RewardIsReady());
@@ -141,7 +141,7 @@ TEST_F(FullScreenAds, AnAdThatExpiresDuringTheShowStepLeavesTheGameRunning) {
     int loads = 0;
   } format;
   format.Show({Listener()});
-  game->Wait(1);
+  game->Until("the answer", [this] { return answers.size() == 2; });
   EXPECT_EQ(answers, (Texts{"Show Reward", "ShowNotAvailable Reward"}));
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(format.loads, 1);
@@ -195,10 +195,10 @@ TEST_F(FullScreenAds, ARewardedInterstitialPaysAsAVideoAndSaysWhenItIsLeft) {
   Start();
   FullScreenFormat& format = AdsManager::Instance()->Admob().RewardInter();
   format.Init();
-  game->Wait(0.5);
+  UntilAdsSettle("its first load");
   format.Show({Listener()});
   game->Tap("Close ad");
-  game->Wait(0.5);
+  UntilAdsSettle("its next load");
   format.Show({Listener()});
   Watch();
   EXPECT_EQ(answers, (Texts{"Close InterReward", "ShowSuccess Reward"}));
@@ -210,9 +210,10 @@ TEST_F(FullScreenAds, AFullScreenRectangleCountsDownOrSaysThatItHasNoAd) {
   AdFormat& format = AdsManager::Instance()->Admob().Format(MrecInter);
   Network(R"("fill": false)");
   format.Init();
-  game->Wait(0.5);
+  UntilAdsSettle("its first load", [&format] { return !format.IsLoading(); });
   format.Show({Listener()});
-  game->Wait(1);
+  game->Until("the answer", [this] { return !answers.empty(); });
+  UntilAdsSettle("the reports");
   EXPECT_EQ(answers, Texts{"ShowNotAvailable MrecInter"});
   EXPECT_EQ(std::pair(CountSent("ad_mrecinter_shownotavailable"), CountSent("ad_success")), std::pair(1, 0));
   EXPECT_EQ(game->State().Get("texts").Dump(), "[]");
@@ -227,8 +228,9 @@ TEST_F(FullScreenAds, AFullScreenRectangleCountsDownOrSaysThatItHasNoAd) {
   game->Wait(9.5);
   EXPECT_TRUE(Shows("TEST AD") && Shows("Thanks for watching") && !Shows("Close ad"));
   EXPECT_EQ(Time::Scale(), 0);
+  const size_t heard = answers.size();
   game->Tap("Close ad");
-  game->Wait(0.5);
+  UntilAdsSettle("the rectangle's answer", [&] { return answers.size() > heard; });
   EXPECT_EQ(answers.back(), "ShowSuccess MrecInter");
   EXPECT_EQ(User().AdInterstitial(), 1);
   EXPECT_EQ(Time::Scale(), 1);
@@ -240,10 +242,10 @@ TEST_F(FullScreenAds, ALateAppOpenAdGivesWayToAnAdThatHasTakenTheScreen) {
   Start();
   AdFormat& rectangle = AdsManager::Instance()->Admob().Format(MrecInter);
   rectangle.Init();
-  game->Wait(0.5);
+  UntilAdsSettle("its first load", [&rectangle] { return !rectangle.IsLoading(); });
   Network(R"("latency": 2)");
   game->Background();
-  game->Wait(0.5);
+  game->UntilText("Loading... please wait!");
   rectangle.Show({Listener()});
   game->Wait(5);
   EXPECT_EQ(CountSent("impression", "ads"), 1);
@@ -271,7 +273,7 @@ TEST_F(FullScreenAds, AnAppOpenAdFollowsAReturnFromTheBackground) {
 TEST_F(FullScreenAds, WithoutAnAppOpenAdTheOverlayGoesOrAnInterstitialStandsIn) {
   const struct {
     const char* trouble;
-    double wait;  ///< Seconds until the overlay has gone.
+    double wait;  ///< Seconds within which the overlay has gone and the outcome is known.
     const char* outcome;
   } cases[] = {
       {R"("emptyUnits": ["admob/"])", 0.5, "ad_appopen_loadnotavaiable"},  // A failed load ends the wait at once.
@@ -284,8 +286,8 @@ TEST_F(FullScreenAds, WithoutAnAppOpenAdTheOverlayGoesOrAnInterstitialStandsIn) 
     Network(trouble);
     game->Background();
     game->UntilText("Loading... please wait!");
-    game->Wait(wait);
-    EXPECT_EQ(game->State().Get("texts").Dump(), "[]");
+    game->Until(
+        "the overlay to go", [&] { return game->State().Get("texts").Dump() == "[]" && CountSent(outcome) > 0; }, wait);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(CountSent(outcome), 1);
 

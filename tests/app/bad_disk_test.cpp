@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include "app/every_file.h"
+#include "data/records/replay_files.h"
 #include "data/registry/app.h"
 #include "data/save/data_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/storage/folders.h"
 #include "support/pilot_test.h"
 #include "support/stored_files.h"
 
@@ -107,7 +109,7 @@ class BadDisk : public test::PilotTest {
     game->Reach("okButton");
     if (!text.empty()) game->Type(text);
     game->Tap("okButton");
-    game->Wait(1);
+    game->UntilPanelsRest();
   }
 
   /// Launches the game on the home, and asks it for a backup, a level and a replay, each of which it must refuse.
@@ -116,13 +118,13 @@ class BadDisk : public test::PilotTest {
     constexpr std::string_view kRefusal = "Not enough free memory";
     constexpr std::string_view kProgressIsLost = "Your progress cannot be saved on this device";
     Launch({.home = home}).UntilScene("1_Menu");
-    game->Wait(1);
+    game->UntilPanelsRest();
     EXPECT_EQ(pilot::IsTextVisible(kProgressIsLost), progressIsLost);
     if (progressIsLost) Answer(kProgressIsLost);
     const size_t levels = data::App::CustomLevels().size();
     const data::App::ReplayList rides = data::App::ReplaysData();
     Tap({"optionsButton", "backupButton", "Save"});
-    game->Wait(1);
+    game->UntilPanelsRest();
     game->Tap("okButton");
     Answer(kRefusal);
 
@@ -135,7 +137,7 @@ class BadDisk : public test::PilotTest {
     Answer(kRefusal);
     Tap({"exitButton", "okButton"});
     game->UntilScene("1_Menu");
-    game->Wait(1);
+    game->UntilPanelsRest();
     EXPECT_FALSE(pilot::IsTextVisible(kProgressIsLost)) << "the player is told once";
     EXPECT_EQ(data::App::CustomLevels().size(), levels);
 
@@ -186,6 +188,20 @@ TEST_F(BadDisk, OnWhichNothingCanBeCreated) {
   // A file in the way stops anyone, root too.
   engine::ReplaceFile(folder.Path() / "file", test::BytesOf("x"));
   ExpectPlayToGoOnAndSavesToBeRefused(folder.Path() / "file" / "home");
+}
+
+TEST_F(BadDisk, WhereAReplayCannotBePutInPlaceThePlayerHearsOfIt) {
+  Launch({.home = folder.Path()}).UntilScene("1_Menu");
+  // Where the journal of the pair would go: the files are written, and are refused only on the way to the disk.
+  std::filesystem::create_directories(engine::Folders::Data() / "Fall.add.commit" / "in the way");
+  Tap({"playButton", "Simple Stairs"});
+  game->UntilScene("2_Game");
+  game->Hold(0.45, "playButton");
+  Tap({"replayButton", "saveButton"});
+  Answer("Enter replay name", "Fall");
+  Answer("Not enough free memory");
+  EXPECT_FALSE(data::ReplayFiles::CheckReplayExist("Fall"));
+  game->Quit();
 }
 
 TEST_F(BadDisk, ThatIsReadOnlyKeepsWhatWasSaved) {

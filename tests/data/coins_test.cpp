@@ -34,10 +34,11 @@ TEST_F(CoinsTest, TheBalanceIsSavedAtOnceAndShownLaterEvenInAPause) {
   SoftCurrencyManager::Add(10);
   SoftCurrencyManager::Add(10);
   EXPECT_EQ(App::UserData().Coins.GetFromFile(), 120);
-  Wait(0.45);
+  const double shownAfter = counter.ChangeTime() / 2;  // Half the count's length, whatever the time scale.
+  Wait(shownAfter - 2 * test::kFrame);
   EXPECT_FALSE(second);
   EXPECT_EQ(counter.Value(), 100);
-  Wait(0.1);
+  Frames(3);
   EXPECT_EQ(counter.Value(), 120);
   EXPECT_EQ(_reported, (std::vector{120, 120}));
 }

@@ -93,13 +93,14 @@ TEST_F(SavedFiles, AFailedSaveLeavesAReplayWithItsOwnRecord) {
 
 TEST_F(SavedFiles, AReplayAndItsRecordAreReplacedTogetherThoughTheRenamesAreCutShort) {
   ASSERT_TRUE(SaveRide("ride", 1));
+  engine::SettleFiles();
   const auto moveAside = [](const std::string& from, const std::string& to) {
     std::filesystem::rename(DataFile(from), DataFile(to));
   };
   moveAside("ride.rpl", "earlier");
   std::filesystem::create_directories(DataFile("ride.rpl/in the way"));
-  EXPECT_FALSE(SaveRide("ride", 2, 2)) << "the record is replaced, then the replay cannot be";
-  expectedExceptions = 1;
+  EXPECT_TRUE(SaveRide("ride", 2, 2)) << "it is the background that replaces the record, and then cannot the replay";
+  engine::SettleFiles();
   std::filesystem::remove_all(DataFile("ride.rpl"));
   moveAside("earlier", "ride.rpl");  // Now the files are as a kill between the two renames leaves them.
   for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp"}) {
@@ -109,7 +110,6 @@ TEST_F(SavedFiles, AReplayAndItsRecordAreReplacedTogetherThoughTheRenamesAreCutS
   engine::ReplaceFile(home.Path() / "the player's.tmp", test::BytesOf("not the game's"));
 
   Launch();
-  expectedExceptions = 0;
   EXPECT_EQ(ReplayFiles::LoadReplay("ride")->Curves.at(0).Keys.size(), 2u);
   EXPECT_EQ(ReplayFiles::LoadReplayAdditionalData("ride").value().Score, 2);
   for (const char* draft : {"CustomLevels/Hill.lvl.tmp", "other.rpl.tmp", "ride.rpl.tmp", "ride.add.commit"}) {
@@ -240,6 +240,7 @@ TEST_F(BackupFile, BringsEverythingIntoAnEmptyHome) {
     EXPECT_EQ(std::ranges::count(flags, item, &std::pair<std::string, bool>::first), times) << item;
   }
 
+  engine::SettleFiles();  // The backup's path goes through the folders that are about to go.
   std::filesystem::remove_all(home.Path() / "apps");
   Launch();
   ASSERT_EQ(BackupManager::LoadBackup(), RestoreResult::Restored);

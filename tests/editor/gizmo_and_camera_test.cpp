@@ -86,7 +86,7 @@ TEST_F(EditorCameraTest, PansPastTheThresholdAndOnlyFromTheBoard) {
 
   Controls().ScrollArea.min.y = 18;
   game->Release();
-  game->Wait(2);
+  game->UntilViewRests();
   const glm::vec2 rest = Camera().GetNode().Position2();
   EXPECT_LT(rest.x, 35) << "it glides on";
   EXPECT_EQ(rest.y, 18);

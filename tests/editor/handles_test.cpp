@@ -37,13 +37,13 @@ TEST_P(Handles, OfEveryNewItemAndOfTheStartCanBeReached) {
     SCOPED_TRACE(each.Name());
     Camera().GetNode().SetPosition(firstView);
     Editor().AddLevelItem(each.Name());
-    game->Wait(0.5);
+    game->UntilViewRests();  // It pans to show a handle that would be out of reach.
     ExpectEveryHandleInReach();
     game->Tap("deleteButton");
   }
   Camera().GetNode().SetPosition(firstView);
   game->Tap("stickmanZone");
-  game->Wait(0.5);
+  game->UntilViewRests();
   ExpectEveryHandleInReach();
 }
 

@@ -6,15 +6,20 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <optional>
 
+#include "engine/core/main_thread.h"
 #include "engine/core/slot.h"
+#include "engine/storage/committer.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/preference_database.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "support/captured_log.h"
 #include "support/partial_run.h"
 #include "support/stored_files.h"
+#include "support/syncs.h"
 
 namespace engine {
 namespace {
@@ -22,6 +27,7 @@ namespace {
 using test::BytesOf;
 using test::Contents;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Storage : public testing::Test {
  protected:
@@ -33,7 +39,7 @@ class Storage : public testing::Test {
   TemporaryFolder folder;
   std::filesystem::path file = folder.Path() / "new folder" / "file.txt";
   std::filesystem::path database = folder.Path() / "odd #1 100%?.db";
-  static inline const std::vector<std::string_view> kServices{"preferences"};
+  static inline const std::vector<std::string_view> kServices{"file commits", "preferences"};
   std::optional<test::PartialRun> run{std::in_place, kServices};
 };
 
@@ -94,6 +100,75 @@ TEST_F(Storage, WhatIsSavedInTheBackgroundIsReadListedAndReplacedInTurn) {
   EXPECT_EQ(std::filesystem::directory_iterator(file.parent_path())->path(), file);
   std::ifstream stream(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "last");
+}
+
+TEST_F(Storage, SavingInTheBackgroundLeavesEverySyncToTheCommitter) {
+  const auto pair = folder.Path() / "new folder" / "pair.txt";
+  const std::string pages(40000, 'x');
+  constexpr int kFlushes = 200;  // Enough to fill the preferences' write-ahead log more than once.
+  const auto frame = [] { Slot<MainThreadQueue>().RunAll(); };
+  for (int launch = 0; launch < 2; ++launch) {
+    Relaunch();  // Which, unlike a frame, may wait for the disk.
+    const int before = test::SyncsOnThisThread();
+    for (int flush = 0; flush < kFlushes; ++flush) {
+      Preferences::SetString(std::to_string(flush), pages + std::to_string(launch));
+      Preferences::Flush();
+      frame();
+    }
+    FileDraft draft(file, BytesOf(pages), Syncing::InBackground);
+    FileDraft other(pair, BytesOf(pages), Syncing::InBackground);
+    FileDraft* const drafts[] = {&draft, &other};
+    FileDraft::CommitTogether(drafts);
+    ReplaceFile(file, BytesOf("last"), Syncing::InBackground);
+    SettleFiles();
+    frame();  // The flushes that met a checkpoint.
+    SettleFiles();
+    EXPECT_EQ(test::SyncsOnThisThread(), before) << "in launch " << launch;
+  }
+  EXPECT_EQ(Contents(file), BytesOf("last"));
+  EXPECT_TRUE(Contents(pair) == BytesOf(pages));
+  // Read without its log: the log was copied into the database as it went.
+  const PreferenceMap stored = PreferenceDatabase(database, PreferenceDatabase::Access::Snapshot).ReadAll();
+  EXPECT_TRUE(stored.at("0") == PreferenceValue(pages + "1"));
+  Relaunch();
+  EXPECT_TRUE(Preferences::GetString(std::to_string(kFlushes - 1)) == pages + "1");
+}
+
+TEST_F(Storage, WhatIsOnItsWayToTheDiskIsReadAndListedWithoutWaitingForIt) {
+  std::promise<void> disk;
+  Slot<Committer>().Add({}, [stalled = disk.get_future().share()] { stalled.wait_for(std::chrono::seconds(10)); });
+  ReplaceFile(file, BytesOf("new"), Syncing::InBackground);
+
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_EQ(Contents(file), BytesOf("new"));
+  EXPECT_THAT(ListFiles(file.parent_path(), ".txt"), ElementsAre(file));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the reads waited for the disk";
+  disk.set_value();
+  SettleFiles();
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(Storage, APairThatCannotBePutInPlaceInTheBackgroundLeavesTheEarlierOneAndSaysWhy) {
+  const auto record = folder.Path() / "ride.add";
+  const auto replay = folder.Path() / "ride.rpl";
+  for (const auto& path : {record, replay}) ReplaceFile(path, BytesOf("earlier"));
+  // Where the journal would go, so that the pair is never committed.
+  std::filesystem::create_directories(record.string() + ".commit/in the way");
+
+  std::vector<std::string> heard;
+  {
+    FileDraft first(record, BytesOf("later"), Syncing::InBackground);
+    FileDraft second(replay, BytesOf("later"), Syncing::InBackground);
+    FileDraft* const drafts[] = {&first, &second};
+    FileDraft::CommitTogether(drafts, [&](const FileError& error) { heard.emplace_back(error.what()); });
+  }
+  SettleFiles();
+  EXPECT_THAT(heard, ElementsAre()) << "but on the main thread";
+  Slot<MainThreadQueue>().RunAll();
+  EXPECT_THAT(heard, ElementsAre(HasSubstr("ride.add.commit")));
+  EXPECT_EQ(Contents(record), BytesOf("earlier"));
+  EXPECT_EQ(Contents(replay), BytesOf("earlier"));
+  EXPECT_THAT(ListFiles(folder.Path(), ".tmp"), ElementsAre());
 }
 
 TEST_F(Storage, ReadingRefusesWhatIsTooLongOrNoFile) {

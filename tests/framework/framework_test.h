@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/ui/ads_banner_area.h"
+#include "ads/facade/ads_banner_area.h"
 #include "app/services.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scenes.h"

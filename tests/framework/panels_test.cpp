@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "framework/framework_test.h"
 #include "framework/loading/loading.h"
@@ -16,6 +18,9 @@ class PanelsTest : public test::FrameworkTest {
   PanelsTest() { engine::Time::SetScale(0); }
 
   UIAnim& Panel(std::string_view json) { return test::Spawn(json, &_canvas).RequireComponent<UIAnim>(); }
+  static UIAnim& Box() { return MessageBox::Instance()->RequireComponent<UIAnim>(); }
+  /// Runs the frames that take just over `seconds`: an animation of that length is over by then.
+  void Through(float seconds) { Frames(int(std::ceil(seconds / test::kFrame)) + 1); }
   auto Note(const char* line) {
     return [this, line] { _notes.push_back(line); };
   }
@@ -33,18 +38,20 @@ TEST_F(PanelsTest, APanelSlidesInFromBelowAndTakesItsChildrenAlong) {
 
   panel.Show(Note("start"), Note("shown"), Note("kept"));
   EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0, -640));
-  Wait(0.6);
+  Through(panel.TimeAnimationIn());
   EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0));
-  EXPECT_EQ(Named("child").RequireComponent<UIAnim>().Status(), IsShow);
+  UIAnim& child = Named("child").RequireComponent<UIAnim>();
+  Through(child.TimeAnimationIn());  // Which starts when its parent's ends.
+  EXPECT_EQ(child.Status(), IsShow);
   panel.Show(Note("refused"));
   EXPECT_EQ(log->Count("panel Show IsShow"), 1);
 
   panel.Hide(Note("hidden"));
-  Wait(0.2);
+  Through(panel.TimeAnimationOut());
   EXPECT_FALSE(panel.GetNode().IsActive());
   panel.Hide(Note("ignored"));
   panel.Hide(Note("forced"), true);
-  Wait(0.2);
+  Through(panel.TimeAnimationOut());
   EXPECT_EQ(_notes, (Lines{"start", "shown", "kept", "hidden", "forced"}));
 }
 
@@ -54,7 +61,7 @@ TEST_F(PanelsTest, OnlyAnAppearingPanelOfTheSameKindBlocksAShow) {
   UIAnim& screen = Panel(R"({"UIAnim": {"navigation": "Screen"}})");
   for (UIAnim* panel : {&first, &second, &screen}) panel->Show();
   EXPECT_EQ(second.Status(), IsHide);
-  Wait(0.3);
+  Through(first.TimeAnimationIn());
   EXPECT_TRUE(first.GetNode().IsActive() && screen.GetNode().IsActive()) << "shown before their first frame";
   second.Show();
   EXPECT_EQ(second.Status(), IsShowing);
@@ -67,7 +74,7 @@ TEST_F(PanelsTest, HidingFinishesAShowThatIsStillRunning) {
   panel.Show();
   Frames(2);
   panel.Hide();
-  Wait(0.3);
+  Through(panel.TimeAnimationOut());
   EXPECT_EQ(statuses, (std::vector{IsShowing, IsHiding, IsShow, IsHide}));
   EXPECT_FALSE(panel.GetNode().IsActive());
 }
@@ -81,14 +88,14 @@ TEST_F(PanelsTest, AMessageBoxAnswersOnceWithTheFilteredTextAndCanOpenTheNext) {
                                   MessageBox::Show("second");
                                   _notes.push_back((ok ? "end " : "cancelled ") + text);
                                 }));
-  Wait(0.3);
+  Through(Box().TimeAnimationIn());
   EXPECT_EQ(TextOf("okButton") + TextOf("cancelButton"), "OkieCancel");
   Feed().Type("../Мой run_2!");
   Tap("okButton");
   Tap("okButton");
   EXPECT_EQ(_notes, Lines{"ok Мой run2"});
 
-  Wait(0.6);
+  Through(Box().TimeAnimationOut() + Box().TimeAnimationIn());
   EXPECT_EQ(_notes, (Lines{"ok Мой run2", "end Мой run2"}));
   EXPECT_EQ(TextOf("text"), "second");
   EXPECT_EQ(engine::Scenes::FindNode("cancelButton"), nullptr);
@@ -99,10 +106,10 @@ TEST_F(PanelsTest, EscapeClosesAShownMessageBoxWithItsOwnActionAlone) {
   MessageBox::Show("",
                    config.SetCancelAction(Note("no")).SetOnHideEndAction(Note("end")).SetOnEscapeAction(Note("esc")));
   Tap(engine::Key::Escape);
-  Wait(0.3);
+  Through(Box().TimeAnimationIn());
   ASSERT_TRUE(MessageBox::IsShowing());
   Tap(engine::Key::Escape);
-  Wait(0.3);
+  Through(Box().TimeAnimationOut());
   EXPECT_FALSE(MessageBox::IsShowing());
   EXPECT_EQ(_notes, Lines{"esc"});
 }
@@ -116,15 +123,14 @@ TEST_F(PanelsTest, ALoadSurvivesAFailingRescanAndDropsOthersUntilItHasFadedOut) 
   EXPECT_EQ(Loading::FadeTime(), 0);
 
   Loading::Load("Empty", Note("callback"));
-  for (int frame = 0; frame < 58; ++frame) {
+  for (int frame = 0; Loading::IsVisible(); ++frame) {
+    ASSERT_LT(frame, 600) << "the cover never went";
     Loading::Load("Stairs");
     Frames(1);
-    if (frame < 13) {
+    if ((frame + 1) * test::kFrame < Loading::FadeTime()) {
       EXPECT_NE(engine::Scenes::ActiveName(), "Empty") << "switched in plain view";
     }
   }
-  Wait(0.1);
-  EXPECT_FALSE(Loading::IsVisible());
   EXPECT_EQ(engine::Scenes::ActiveName(), "Empty");
   EXPECT_EQ(Loading::FadeTime(), 0.25f);
   EXPECT_EQ(_notes, (Lines{"down", "scene_Empty", "callback", "up"}));

@@ -48,7 +48,7 @@ TEST_F(WidgetsTest, ACountingLabelEndsExactlyOnItsNumberAndAtItsSize) {
   EXPECT_NEAR(number.CurrentValue(), 230, 10);
   EXPECT_GT(node.LocalScale().x, 1.15f);
   number.SetValue(INT_MAX);
-  Wait(1.1);
+  Wait(number.ChangeTime() + test::kFrame);
   EXPECT_EQ(TextOf("n"), "2147483647");
   EXPECT_EQ(node.LocalScale(), glm::vec2(1));
 }

@@ -102,7 +102,7 @@ TEST_F(Menu, EveryCrashFreezesAndTheNextSceneRunsAtFullSpeed) {
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.01f) << "seed " << seed;
   }
   Scenes::Load("Empty");
-  game->Wait(0.1);
+  game->UntilScene("Empty");
   EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(Menu, TheBackButtonIsOnEveryScreenButTheMainOneAndASecondRequestIsDropped
   EXPECT_FALSE(pilot::Locate("backButton"));
   ButtonOf("MainScreen", "playButton").onClick.Raise();
   ButtonOf("MainScreen", "statisticsButton").onClick.Raise();
-  game->Wait(1);
+  game->UntilPanelsRest();
   EXPECT_TRUE(IsTextVisible("LEVEL SELECT"));
   EXPECT_EQ(Entries("LevelsScreen").back(), "comingSoon");
   Tap({"backButton"});
@@ -127,7 +127,7 @@ TEST_F(Menu, ADoubleTapWhileTheMainScreenIsComingBackLeavesAWayBack) {
     game->Frames(2);
     ButtonOf("MainScreen", "playButton").onClick.Raise();
   }
-  game->Wait(1);
+  game->UntilPanelsRest();
   ASSERT_TRUE(pilot::Locate("backButton"));
   Tap({"backButton"});
   EXPECT_TRUE(pilot::Locate("playButton"));
@@ -173,8 +173,10 @@ TEST_F(Menu, ALockedEditorIsNeverSold) {
 
 TEST_F(Menu, APushMessagePaysOnceAndTheLogoAtEveryEleventhTap) {
   Open(0, [] { services::FirebaseManager::FirebaseMessage().emplace(); });
+  const engine::Ref<engine::Node> first = Scenes::FindNode("MainScreen");
   Scenes::Load("1_Menu");
-  game->Wait(1);
+  game->Until("the menu again", [&first] { return !first && Scenes::FindNode("MainScreen"); });
+  game->UntilPanelsRest();
   EXPECT_EQ(Coins(), 500);
 
   for (int round = 1; round <= 2; ++round) {

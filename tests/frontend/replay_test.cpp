@@ -221,7 +221,7 @@ TEST_F(ReplayTest, SavingAsksAgainUntilTheNameWillDo) {
   game->Reach("okButton");
   game->Type("Заезд 1!");
   game->Tap("okButton");
-  game->Wait(1);
+  game->UntilPanelsRest();
   EXPECT_TRUE(data::ReplayFiles::LoadReplay("Заезд 1"));
   EXPECT_THAT(App::ReplaysData(), testing::Contains(testing::Key("Заезд 1")));
 }

@@ -71,6 +71,14 @@ TEST_F(GameAudioTest, APropIsAsLoudAsItsHitIsFast) {
   }
 }
 
+TEST_F(GameAudioTest, APropLeavesTheSoundOfAHitOnTheFigureToTheFigure) {
+  test::Spawn(R"({"Body": {"kinematic": true}, "Collider": {"shape": "box 20 1 at 0 -1.1"}, "ShapeRenderer": {},
+                  "DollPart": {}})");
+  test::Spawn(kProp).RequireComponent<engine::Body>().SetVelocity({0, -15});
+  Listen(0.05);
+  EXPECT_LT(Settled().Loudness(), kSilence);
+}
+
 TEST_F(GameAudioTest, TheMenuTrackGoesOnAcrossScenesUntilItIsStoppedOrPaused) {
   EXPECT_FALSE(MusicManager::IsInited());
   MusicManager::Init();

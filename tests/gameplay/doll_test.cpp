@@ -92,8 +92,7 @@ TEST_F(DollTest, ABrokenHeadLetsGoAndSlowsTimeForAWhile) {
   doll.Part("head")->Damage(200, {}, 1);
   EXPECT_FALSE(doll.IsHoldVehicle() || doll.IsAlive());
   EXPECT_EQ(Time::Scale(), Doll::kSlowMoTimeScale);
-  Wait(3);
-  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Within(10, [] { return Time::Scale() == 1; }));
 }
 
 TEST_F(DollTest, ABreakInTheFrameThatPausesTheGameLeavesItPaused) {

@@ -7,8 +7,8 @@
 #include "framework/loading/loading.h"
 #include "gameplay/camera/camera_follow.h"
 #include "gameplay/end_screen/coin_offer.h"
-#include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/selection/ride_selection.h"
 #include "support/ride_test.h"
 
 namespace gameplay {
@@ -118,7 +118,7 @@ TEST_F(GameTest, TheGaugeGoesFromRedToYellowAndSwellsWithinItsTrough) {
 
 TEST_F(GameTest, OverAStillFigureTheCameraZoomsOutByATenthPerUnitOfDepth) {
   Enter(kCartRide);
-  game->Wait(3);
+  game->UntilViewRests();
   CameraFollow& camera = Ride().Stage().Camera();
   const float depth = camera.Target()->Position().z - camera.GetNode().Position().z;
   EXPECT_NEAR(camera.OrthoSize(), 6.6f * (1 + 0.1f * depth), 0.02f);
@@ -231,13 +231,13 @@ TEST_F(GameTest, AVehicleIsBoughtOnlyThroughItsPriceAndThenRidden) {
   game->Tap("Shop Cart");
   EXPECT_FALSE(Ride().HasVehicle());
   game->Tap("100");
-  game->Wait(0.5);
+  game->UntilPanelsRest();
   EXPECT_TRUE(Ride().HasVehicle() && Player().GetItemBuyStatus("Shop Cart"));
   EXPECT_EQ(Player().Coins.Value(), 0);
 
   game->Tap("PROPS");
   game->Tap("place1");
-  game->Wait(0.3);
+  game->UntilPanelsRest();
   game->Tap("Brick Wall");
   game->UntilText("Need more coins?");
   EXPECT_FALSE(Ride().GetNode().FindPath("prop1"));

@@ -49,7 +49,7 @@ class InSight : public test::RideTest, public testing::WithParamInterface<test::
 
 TEST_P(InSight, NoBadgeReachesTheButtonBesideIt) {
   Enter({.level = "Straight Line", .vehicle = "Bike"});
-  game->Wait(0.5);
+  game->UntilPanelsRest();
   for (const auto& [badge, neighbour] : {std::pair{"manualModeLock", "playButton"}, {"vehicleBadge", "propsButton"}}) {
     ASSERT_TRUE(Widget(badge).IsActive()) << badge;
     EXPECT_FALSE(AreaOf(badge).Overlaps(AreaOf(neighbour))) << badge;
@@ -61,7 +61,8 @@ TEST_P(InSight, TheCrashIsSeenBesideThePauseDialogAndTheResults) {
   game->Hold(0.45, "playButton");
   game->Until("the count-down", [] { return Widget("countDownText").IsActive(); });
   game->Tap("pauseButton");
-  game->Wait(1.5);
+  game->UntilPanelsRest();
+  game->UntilViewRests();
   ASSERT_TRUE(framework::MessageBox::IsShowing());
   const Rect card = engine::RectTransform::Of(*framework::MessageBox::Instance()->GetNode().Find("card")).ScreenArea();
   ExpectInSightBeside(card, "paused");
@@ -71,7 +72,7 @@ TEST_P(InSight, TheCrashIsSeenBesideThePauseDialogAndTheResults) {
 
   const auto& results = Widget("EndScreen").RequireComponent<framework::UIAnim>();
   game->Until("the results", [&] { return results.Status() == framework::UIAnimStatus::IsShow; });
-  game->Wait(1);
+  game->UntilViewRests();
   ExpectInSightBeside(AreaOf("results"), "with the results");
 }
 
@@ -80,7 +81,7 @@ TEST_P(InSight, AReplaysRiderIsNeverUnderItsControls) {
   pilot::Ride(*game, {.level = "Simple Stairs", .vehicle = "Shop Cart"});
   framework::Loading::Load("3_Replay");
   game->UntilScene("3_Replay");
-  game->Wait(1);
+  game->UntilPanelsRest();
   game->Tap("playButton");
   for (int step = 0; step < 48; ++step) {
     if (step == 24) game->Tap("showHideButton");
@@ -98,7 +99,8 @@ TEST_P(InSight, PlacingPropsShowsTheStartAndEveryPlaceBetweenTheTitleAndDone) {
     Enter({.level = level});
     const glm::vec2 start = engine::Scenes::FindComponent<Doll>()->TransformToFollow().Position2();
     game->Tap("propsButton");
-    game->Wait(1.5);
+    game->UntilPanelsRest();
+    game->UntilViewRests();
     const float top = AreaOf("propsTitle").min.y;
     const float bottom = AreaOf("playButton").max.y;
     const auto expectInTheBand = [&](glm::vec2 point, std::string_view what) {

@@ -1,8 +1,14 @@
+#include <fmt/core.h>
+
+#include <map>
+
 #include "engine/assets/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "gameplay/background/parallax.h"
-#include "gameplay/world/spawner.h"
+#include "gameplay/effects/effect.h"
+#include "gameplay/level/spawner.h"
+#include "replay/recorder/record_event.h"
 #include "replay/recorder/replay_manager.h"
 #include "support/hazard_test.h"
 
@@ -57,6 +63,26 @@ TEST_F(Scenery, EveryPropStandsStillUntilItIsHit) {
   AddBall({-5, 1}, {40, 0}).SetMass(100);
   Wait(3);
   for (const Node* brick : wall.Children()) EXPECT_LT(brick->Position().y, 4) << brick->Name();
+}
+
+TEST_F(Scenery, AnExplosiveRaisesATenthOfTheDustOfTheSameLanding) {
+  Template::Load("Effects/Particles").Instantiate();
+  Spawn(R"({"include": "Parts/Level/Ground", "with": {"shape": "box 200 10 at 0 -5"}})");
+  for (const float x : {-50.f, 50.f}) {
+    const std::string bomb = x > 0 ? R"(, "Bomb": {"triggerForce": 1000})" : "";
+    Node& body = Spawn(fmt::format(R"({{"Body": {{}}, "Collider": {{"shape": "circle 0.5"}}{}}})", bomb));
+    body.SetPosition(glm::vec2(x, 2));
+    body.RequireComponent<Body>().SetVelocity({0, -40});
+  }
+  std::map<bool, float> strength;  // By whether it was the explosive's.
+  replay::OnEventSent().Subscribe(nullptr, [&](Node&, std::string_view method, const replay::EventParameter& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    const std::optional<Effect> dust = text && method == "ShowDust" ? Effect::Parse(*text) : std::nullopt;
+    if (dust) strength[dust->points.at(0).x > 0] += dust->strength;
+  });
+  Wait(0.2);
+  EXPECT_GT(strength[false], 0);
+  EXPECT_FLOAT_EQ(strength[true], strength[false] * 0.1f);
 }
 
 TEST_F(Scenery, EveryHazardLoadsAndRuns) {

@@ -52,6 +52,7 @@ TEST_F(ShopWindows, AWatchedVideoIsPaidOnceWheneverTheWindowGoes) {
     Start();
     App::UserData().GoalIndex.Set(12);
     auto& window = Make<gameplay::FreeCoinsWindow>("Game/FreeCoinsWindow");
+    const engine::Ref<gameplay::FreeCoinsWindow> shown = &window;
     int calls = 0;
     window.Show([&] {
       ++calls;
@@ -60,7 +61,8 @@ TEST_F(ShopWindows, AWatchedVideoIsPaidOnceWheneverTheWindowGoes) {
     game->Tap("Watch");
     if (goes == Goes::DuringTheVideo) window.GetNode().Destroy();
     Watch();
-    game->Wait(2);
+    // It pays, shows the coins leave, and goes.
+    game->Until("the window to go", [&shown] { return !shown || !shown->GetNode().IsActiveSelf(); });
     EXPECT_EQ(Coins(), 100 + 370) << int(goes);
     if (goes == Goes::Never) {
       EXPECT_EQ(calls, 2);
@@ -75,7 +77,7 @@ TEST_F(ShopWindows, AVideoLeftEarlyPaysNothingAndCancellingStillCallsBack) {
   game->Tap("Watch");
   game->Tap("Close ad");
   game->Tap("Cancel");
-  game->Wait(1);
+  game->UntilPanelsRest();
   EXPECT_EQ(Coins(), 100);
   EXPECT_EQ(calls, 1);
 }

@@ -61,7 +61,7 @@ TEST_P(Journey, SettingsAreKeptAndSeenInARideWhichTheStatisticsCount) {
 
   game->Tap("backButton");
   Follow("buy_level");
-  game->Wait(1);
+  game->UntilPanelsRest();
   EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), App::BackGroundColors()[2]);
   EXPECT_EQ(App::GroundColor(), App::GroundColors()[1]);
   std::set<std::string> sprites;

@@ -137,19 +137,19 @@ TEST_F(Analytics, APushMessageIsKeptAndNoSecretIsLogged) {
 TEST_F(Analytics, AdRevenueStartsOnceAfterAConversionAnswerOfEitherKind) {
   Sandbox(R"({"online": false})");
   Await(ATTHelper::DOCheckATT());
-  game->Wait(0.5);
+  AwaitAnswerOf("attribution");
   EXPECT_THAT(sent->Names("attribution"), ElementsAre("start", "ad_revenue_start"));
 
   Sandbox(R"({"online": true})");
   Await(ATTHelper::DOCheckATT());
-  game->Wait(0.5);
+  AwaitAnswerOf("attribution");
   EXPECT_EQ(log->Count("onConversionDataSuccess"), 1);
   EXPECT_THAT(sent->Names("attribution"), ElementsAre("start", "ad_revenue_start"));
 
   Begin();
   test::Spawn(R"({"AppsFlyerHelper": {"getConversionData": false}, "ATTHelper": {}})");
   Await(ATTHelper::DOCheckATT());
-  game->Wait(0.5);
+  AwaitAnswerOf("attribution");
   EXPECT_THAT(sent->Names("attribution"), ElementsAre("start"));
 }
 
@@ -171,7 +171,8 @@ TEST_F(Analytics, ConsentReachesTheCallerAndTheWidgets) {
     std::vector<std::optional<std::string>> answers;
     controller.ResetConsentInformation();
     controller.GatherConsent([&answers](const auto& error) { answers.push_back(error); });
-    game->Wait(1);
+    game->Until("the answer", [&answers] { return !answers.empty(); });
+    AwaitAnswerOf("consent");  // Nor a second.
 
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].has_value(), each.fails);

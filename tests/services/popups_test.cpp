@@ -2,7 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "sandbox/providers/local_analytics.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 #include "services/rating/popup_review.h"
 #include "services/sdk/sdk.h"
 #include "services/services_test.h"
@@ -20,14 +20,17 @@ class Shop : public test::ServicesTest {
   static constexpr int kSmallPack = 2000;
   static constexpr int kStarterPack = 4000;
 
+  /// Once the store has started.
   void Open() {
-    game->Wait(0.5);
+    AwaitAnswerOf("store");
     PopupIAP::Show();
     game->UntilPanelsRest();
   }
+  /// And waits for the store's answer to what they ask.
   void Tap(std::initializer_list<std::string_view> targets) {
     for (const std::string_view target : targets) game->Tap(target);
-    game->Wait(0.5);
+    AwaitAnswerOf("store");
+    game->UntilPanelsRest();
   }
   int Gained() const { return data::SoftCurrencyManager::Coins() - _startingCoins; }
 
@@ -71,7 +74,8 @@ TEST_F(Shop, APurchasePaysEvenIfReportingItFails) {
 TEST_F(Shop, APurchaseThatOutlastsItsScenePaysWhenTheShopNextOpens) {
   Open();
   Sandbox(R"({"store": {"latency": 2}})");
-  Tap({"coins_small", "Buy"});
+  game->Tap("coins_small");
+  game->Tap("Buy");
   engine::Scenes::Load("Empty");
   game->Wait(3);
   PopupIAP::Show();  // There is none in this scene.
@@ -165,7 +169,8 @@ TEST_F(Rating, RatingEndsTheOffersAndFallsBackToTheStorePage) {
     sandbox::OverrideSettings(engine::Value::Members{{"online", isOnline}});
     ASSERT_TRUE(IsOfferedAt(3));
     game->Tap("Rate");
-    game->Wait(1);
+    game->Until("the review", [] { return PopupReview::IsRated(); });
+    game->UntilPanelsRest();
     EXPECT_THAT(sent->Names("review"), ElementsAre(isOnline ? "launch" : "store_page"));
     EXPECT_THAT(sent->Names(), ElementsAre("rate_submit"));
     EXPECT_EQ(PopupReview::CountWinToShow(), PopupReview::kNever);

@@ -16,6 +16,7 @@
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
 #include "pilot/texts.h"
+#include "sandbox/ground/settings.h"
 #include "support/scene_test.h"
 
 namespace test {
@@ -59,6 +60,13 @@ class PilotTest : public testing::Test {
       if (prepare) prepare();
     };
     return game.emplace(std::move(options));
+  }
+
+  /// Runs for as long as a service of the sandbox takes to answer, and until its answer has gone through the main
+  /// thread's queue: for what may answer nothing, or nothing new.
+  void AwaitAnswerOf(std::string_view service) {
+    game->Wait(sandbox::Setting(service, "latency").AsNumber());
+    game->Frames(2);
   }
 
   /// A widget of the canvas, shown or not.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -46,6 +47,14 @@ class RunTest : public testing::Test {
   }
   /// Real seconds.
   void Wait(double seconds) { Frames(int(seconds / kFrame + 0.5)); }
+  /// Runs frames until the condition holds, for at most `patience` real seconds. False if it never did.
+  bool Within(double patience, const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+      if (frame * kFrame >= patience) return false;
+      Frames(1);
+    }
+    return true;
+  }
 
   std::optional<RunType> run;
   std::optional<CapturedLog> log;

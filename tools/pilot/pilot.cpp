@@ -1,15 +1,21 @@
 #include "pilot/pilot.h"
 
 #include "data/registry/app.h"
+#include "engine/animation/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/overlay.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/loading/loading.h"
 #include "framework/panels/ui_anim.h"
 #include "pilot/targets.h"
 #include "pilot/texts.h"
@@ -29,6 +35,15 @@ double ToThousandths(double value) { return std::round(value * 1000) / 1000; }
 
 engine::Value ToValue(const std::vector<std::string>& texts) {
   return engine::Value::Array(texts.begin(), texts.end());
+}
+
+/// A hide that cuts a show short finishes the show first, so the panel says `IsShow` while it slides or fades away:
+/// what still moves it counts too.
+bool IsComingOrGoing(framework::UIAnim& panel) {
+  if (panel.IsAnimation()) return true;
+  engine::Node& node = panel.GetNode();
+  const engine::CanvasGroup* opacity = node.GetComponent<engine::CanvasGroup>();
+  return engine::Tweens::IsRunning(&engine::RectTransform::Of(node)) || (opacity && engine::Tweens::IsRunning(opacity));
 }
 
 }  // namespace
@@ -105,11 +120,22 @@ void Pilot::UntilText(std::string_view text) {
 
 void Pilot::UntilPanelsRest() {
   Until("the panels to come to rest", [] {
-    return std::ranges::none_of(engine::Scenes::FindComponents<framework::UIAnim>(),
-                                [](const framework::UIAnim* panel) {
-                                  return panel->Status() == framework::UIAnimStatus::IsShowing ||
-                                         panel->Status() == framework::UIAnimStatus::IsHiding;
-                                });
+    return !framework::Loading::IsVisible() &&
+           std::ranges::none_of(engine::Scenes::FindComponents<framework::UIAnim>(),
+                                [](framework::UIAnim* panel) { return IsComingOrGoing(*panel); });
+  });
+}
+
+void Pilot::UntilViewRests() {
+  std::optional<glm::vec3> last;  // The camera's position, and the height that it sees.
+  Until("the view to come to rest", [&last] {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return true;
+    const glm::vec3 view(camera->GetNode().Position2(), 2 * camera->OrthographicSize());
+    const std::optional<glm::vec3> before = std::exchange(last, view);
+    const float pixelsPerUnit = float(engine::Screen::Height()) / view.z;
+    const bool isTweened = engine::Tweens::IsRunning(&camera->GetNode());
+    return before && !isTweened && glm::distance(view, *before) * pixelsPerUnit < kRestDistance;
   });
 }
 

@@ -71,8 +71,11 @@ class Pilot {
   void UntilScene(std::string_view name);
   /// Any visible text that contains `text`, in any letter case.
   void UntilText(std::string_view text);
-  /// Until no screen, window or popup is still coming or going, however long its template makes that take.
+  /// Until no screen, window, popup or dialog is still coming or going, nor the cover of a scene change, however long
+  /// their templates make that take.
   void UntilPanelsRest();
+  /// Until the main camera has stopped gliding, panning and zooming, to the pixel.
+  void UntilViewRests();
 
   /// These wait until the target can be hit, and scroll to it if need be.
   void Tap(std::string_view target) { Hold(kTapTime, target); }

@@ -9,8 +9,8 @@
 #include "framework/loading/loading.h"
 #include "gameplay/level/prop_placeholder.h"
 #include "gameplay/ride/game.h"
-#include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/selection/ride_selection.h"
 #include "pilot/contact_sheet.h"
 #include "sandbox/ground/settings.h"
 

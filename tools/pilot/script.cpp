@@ -78,6 +78,8 @@ constexpr std::pair<std::string_view, void (*)(Step&)> kVerbs[] = {
     {"wait", [](Step& step) { step.pilot.Wait(step.words.Number()); }},
     {"until scene", [](Step& step) { step.pilot.UntilScene(step.words.Rest()); }},
     {"until text", [](Step& step) { step.pilot.UntilText(step.words.Rest()); }},
+    {"until panels rest", [](Step& step) { step.pilot.UntilPanelsRest(); }},
+    {"until view rests", [](Step& step) { step.pilot.UntilViewRests(); }},
     {"tap", [](Step& step) { step.pilot.Tap(step.words.Rest()); }},
     {"hold", Hold},
     {"drag", Drag},

@@ -1,7 +1,7 @@
 #include "ads/facade/ad_attribution.h"
 
+#include "ads/core/log_text.h"
 #include "ads/facade/ad_reporter.h"
-#include "ads/log_text.h"
 #include "services/sdk/attribution_sdk.h"
 #include "services/sdk/sdk.h"
 

@@ -1,7 +1,7 @@
 #include "ads/facade/ad_banners.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
+#include "ads/core/ads_state.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/networks/max/max_helper.h"
 #include "ads/settings/ads_settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "engine/core/math.h"
 
 namespace ads {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "data/save/game_config.h"
 #include "data/save/user_data.h"

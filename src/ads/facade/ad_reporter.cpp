@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "ads/ads_manager.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
 #include "ads/facade/ad_attribution.h"
-#include "ads/facade/ad_notices.h"
 #include "ads/facade/ad_router.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/facade/ads_manager.h"
+#include "ads/notices/ad_notices.h"
 #include "data/save/data_manager.h"
 #include "engine/core/main_thread.h"
 #include "services/analytics/firebase_manager.h"

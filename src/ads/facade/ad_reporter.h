@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "services/analytics/event_format.h"
 
 namespace ads {

@@ -1,10 +1,10 @@
 #include "ads/facade/ad_router.h"
 
-#include "ads/ads_manager.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
 #include "ads/facade/ad_reporter.h"
-#include "ads/facade/ads_state.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/facade/fallback_chains.h"
-#include "ads/log_text.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/settings/ads_settings.h"
 #include "data/save/game_config.h"

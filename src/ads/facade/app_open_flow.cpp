@@ -1,11 +1,11 @@
 #include "ads/facade/app_open_flow.h"
 
-#include "ads/ad_pause.h"
-#include "ads/ads_manager.h"
+#include "ads/core/ad_pause.h"
+#include "ads/core/log_text.h"
 #include "ads/facade/ad_gates.h"
-#include "ads/log_text.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/networks/admob/admob_helper.h"
-#include "ads/ui/ads_toast.h"
+#include "ads/notices/ads_toast.h"
 #include "data/save/game_config.h"
 #include "framework/localisation/sl.h"
 

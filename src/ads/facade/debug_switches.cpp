@@ -1,7 +1,7 @@
 #include "ads/facade/debug_switches.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
+#include "ads/core/ads_state.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/facade/permissions.h"
 #include "ads/settings/ads_settings.h"
 #include "data/save/game_config.h"

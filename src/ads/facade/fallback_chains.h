@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 
 namespace ads {
 

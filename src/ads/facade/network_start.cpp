@@ -1,12 +1,12 @@
 #include "ads/facade/network_start.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
+#include "ads/facade/ads_banner_area.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/networks/iron_helper.h"
 #include "ads/networks/max/max_helper.h"
-#include "ads/ui/ads_banner_area.h"
 #include "services/in_game_ads/adverty_helper.h"
 
 namespace ads {

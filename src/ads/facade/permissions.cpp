@@ -1,6 +1,6 @@
 #include "ads/facade/permissions.h"
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 #include "engine/storage/preferences.h"
 #include "services/sdk/permissions_sdk.h"
 #include "services/sdk/sdk.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "ads/ads_manager.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/log_text.h"
 
 namespace ads {
 namespace {
@@ -49,7 +49,7 @@ engine::Routine FullScreenFormat::Serve(AdRequest request) {
   if (IsReady()) co_await ShowStep(request.callback);
   _reloads.count = 0;
   if (_isShowing && IsReady()) {
-    AdsManager::PauseApp(true);
+    AdsContext::PauseApp(true);
     co_return Display();
   }
 
@@ -62,9 +62,9 @@ engine::Routine FullScreenFormat::Serve(AdRequest request) {
 
 engine::Routine FullScreenFormat::ShowStep(AdCallback callback) {
   const Rules& rules = RulesOf(_status);
-  AdsManager::Log("{}{} -> Ready", Tag(), rules.showName);
+  AdsContext::Log("{}{} -> Ready", Tag(), rules.showName);
   _isShowing = true;
-  AdsManager::PauseApp(false);
+  AdsContext::PauseApp(false);
   _status.Set(AdEvent::Show);
   if (rules.announcesShow) Answer(callback, AdEvent::Show, _status.type);
   co_await engine::RealSeconds(rules.showDelay);
@@ -91,7 +91,7 @@ void FullScreenFormat::OnShowFailed() {
 }
 
 void FullScreenFormat::OnShowSuscess() {
-  if (_status.type == AdType::Reward) AdsManager::Log("{}RewardOnShowSuscess {}", Tag(), Spelled(bool(_pending)));
+  if (_status.type == AdType::Reward) AdsContext::Log("{}RewardOnShowSuscess {}", Tag(), Spelled(bool(_pending)));
   _status.Set(AdEvent::ShowSuccess);
   AnswerOnce(_pending, AdEvent::ShowSuccess, RulesOf(_status).succeedsAs);
 }
@@ -99,8 +99,8 @@ void FullScreenFormat::OnShowSuscess() {
 void FullScreenFormat::OnClose() {
   const std::string status = EnumName(Status());
   if (_status.type == AdType::Reward)
-    AdsManager::Log("{}RewardOnClose {} - {}", Tag(), status, Spelled(bool(_pending)));
-  if (_status.type == AdType::InterReward) AdsManager::Log("{}RewardInterOnClose: {}", Tag(), status);
+    AdsContext::Log("{}RewardOnClose {} - {}", Tag(), status, Spelled(bool(_pending)));
+  if (_status.type == AdType::InterReward) AdsContext::Log("{}RewardInterOnClose: {}", Tag(), status);
   Resume();
   const AdCallback unanswered = std::exchange(_pending, nullptr);
   if (const auto event = RulesOf(_status).closedEarlyWith) Answer(unanswered, *event, _status.type);
@@ -110,7 +110,7 @@ void FullScreenFormat::OnClose() {
 
 /// Loads fail in the background at any time, and must leave alone a speed or a pause that is not this format's doing.
 void FullScreenFormat::Resume() {
-  if (std::exchange(_isShowing, false)) AdsManager::PauseApp(false);
+  if (std::exchange(_isShowing, false)) AdsContext::PauseApp(false);
 }
 
 }  // namespace ads

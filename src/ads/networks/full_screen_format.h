@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ads/core/ad_status.h"
 #include "ads/networks/ad_format.h"
-#include "ads/networks/ad_status.h"
 #include "ads/networks/reload_budget.h"
 #include "engine/scene/routine.h"
 

@@ -1,8 +1,8 @@
 #include "ads/networks/iron_helper.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
 #include "ads/settings/ads_settings.h"
 #include "services/analytics/firebase_manager.h"
 
@@ -11,13 +11,13 @@ namespace {
 
 constexpr float kMoveDelay = 1.5f;  ///< Seconds.
 
-std::string PositionName() { return EnumName(AdsManager::SettingsAds().bannerPosition); }
+std::string PositionName() { return EnumName(AdsContext::SettingsAds().bannerPosition); }
 
 }  // namespace
 
 void IronHelper::Init() {
   try {
-    const AdsSettings& settings = AdsManager::SettingsAds();
+    const AdsSettings& settings = AdsContext::SettingsAds();
     _appKey = engine::Trim(settings.IronAppKey());
     _inter.SetReloadMax(settings.autoReLoadMax);
     _reward.SetReloadMax(settings.autoReLoadMax);
@@ -30,7 +30,7 @@ void IronHelper::Init() {
 
 void IronHelper::BannerInit() {
   LogBanner("BannerInit");
-  if (!AdsManager::IsNotShowAds()) BannerLoad();
+  if (!AdsContext::IsNotShowAds()) BannerLoad();
 }
 
 void IronHelper::BannerLoad() {
@@ -46,13 +46,13 @@ void IronHelper::BannerDestroy() {
 void IronHelper::BannerPosition(BannerPos position) {
   LogBanner("BannerShow", " --> " + EnumName(position));
   BannerDestroy();
-  AdsManager::SettingsAds().bannerPosition = position;
+  AdsContext::SettingsAds().bannerPosition = position;
   AdPause::CallLater(this, kMoveDelay, [this] { BannerInit(); });
 }
 
 void IronHelper::OnBannerAdLoaded() {
   _bannerStatus.Set(AdEvent::LoadAvaiable);
-  AdsManager::Log("OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}",
+  AdsContext::Log("OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}",
                   Spelled(AdsState::Get().IsShowBannerRequest), PositionName());
 }
 
@@ -62,7 +62,7 @@ void IronHelper::OnBannerAdLoadFailed() {
 }
 
 void IronHelper::LogBanner(std::string_view operation, std::string_view remark) const {
-  AdsManager::Log("IRON {} {} bannerPosition: {}{}", operation, _appKey, PositionName(), remark);
+  AdsContext::Log("IRON {} {} bannerPosition: {}{}", operation, _appKey, PositionName(), remark);
 }
 
 }  // namespace ads

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ads/ad_pause.h"
+#include "ads/core/ad_pause.h"
 
 namespace ads {
 

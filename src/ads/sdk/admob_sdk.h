@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "services/sdk/sdk.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "engine/core/event.h"
 #include "services/sdk/sdk.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "ads/settings/ad_unit_id.h"
 #include "ads/settings/platform.h"
 

@@ -1,7 +1,7 @@
 #include "ads/splash/ads_splash.h"
 
-#include "ads/ad_pause.h"
-#include "ads/ads_manager.h"
+#include "ads/core/ad_pause.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/sdk/admob_sdk.h"
 #include "data/registry/system_language.h"
 #include "data/save/data_manager.h"

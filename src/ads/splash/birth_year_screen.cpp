@@ -1,7 +1,7 @@
 #include "ads/splash/birth_year_screen.h"
 
-#include "ads/ad_pause.h"
-#include "ads/ads_manager.h"
+#include "ads/core/ad_pause.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/networks/max/max_helper.h"
 #include "ads/settings/ads_settings.h"
 #include "engine/core/date_time.h"

@@ -1,8 +1,8 @@
 #include "ads/splash/first_launch_ads.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/networks/admob/admob_interstitial.h"
 #include "ads/networks/admob/admob_mrec.h"
 #include "ads/settings/ads_settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 #include "framework/panels/ui_anim.h"
 
 namespace ads {

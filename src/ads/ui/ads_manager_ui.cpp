@@ -1,6 +1,6 @@
 #include "ads/ui/ads_manager_ui.h"
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 #include "ads/facade/debug_switches.h"
 #include "engine/ui/toggle.h"
 

@@ -1,6 +1,7 @@
 #include "data/backup/backup_manager.h"
 
 #include "data/backup/progress.h"
+#include "data/core/failed_save.h"
 #include "engine/core/log.h"
 #include "engine/core/slot.h"
 #include "engine/storage/folders.h"
@@ -22,7 +23,7 @@ std::string BackupManager::Path() { return engine::Folders::Data().string() + "/
 
 bool BackupManager::SaveBackup() {
   return engine::Guarded("Saving the backup", [] {
-    framework::nrbf::WriteFile(Path(), CollectProgress());
+    framework::nrbf::WriteFile(Path(), CollectProgress(), TellOfFailedSave);
     engine::Log("SAVE BACKUP {}", Path());
   });
 }

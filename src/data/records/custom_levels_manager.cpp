@@ -1,5 +1,6 @@
 #include "data/records/custom_levels_manager.h"
 
+#include "data/core/failed_save.h"
 #include "engine/core/log.h"
 #include "engine/storage/folders.h"
 #include "framework/nrbf/nrbf.h"
@@ -53,7 +54,7 @@ bool CustomLevelsManager::SaveLevel(const CustomLevel& level) {
     engine::LogError("A level cannot be saved as \"{}\"", level.Name);
     return false;
   }
-  if (!nrbf::TryWriteFile(GetPath(level.Name, kExtension), level)) return false;
+  if (!nrbf::TryWriteFile(GetPath(level.Name, kExtension), level, TellOfFailedSave)) return false;
   engine::Log("SAVE LEVEL {}", CorrectName(level.Name));
   return true;
 }

@@ -1,5 +1,6 @@
 #include "data/records/replay_files.h"
 
+#include "data/core/failed_save.h"
 #include "engine/core/log.h"
 #include "engine/storage/folders.h"
 #include "framework/nrbf/nrbf.h"
@@ -16,13 +17,15 @@ std::filesystem::path PathOf(std::string_view name, const char* extension) {
   return engine::Folders::Data() / (CorrectName(name) + extension);
 }
 
-/// A replay cannot be played with the record of another ride, so the two files are replaced together.
+/// A replay cannot be played with the record of another ride, so the two files are replaced together. Both are
+/// written here, so that a full disk refuses the save at once, and synced and put in place in the background.
 void WriteFiles(std::string_view name, const Replay& replay, const DismountData* record) {
-  engine::FileDraft replayFile(PathOf(name, kReplayExtension), nrbf::Encode(replay));
-  if (!record) return replayFile.Commit();
-  engine::FileDraft recordFile(PathOf(name, kRecordExtension), nrbf::Encode(*record));
+  constexpr auto kSyncing = engine::Syncing::InBackground;
+  engine::FileDraft replayFile(PathOf(name, kReplayExtension), nrbf::Encode(replay), kSyncing);
+  if (!record) return replayFile.Commit(TellOfFailedSave);
+  engine::FileDraft recordFile(PathOf(name, kRecordExtension), nrbf::Encode(*record), kSyncing);
   engine::FileDraft* const pair[] = {&recordFile, &replayFile};
-  engine::FileDraft::CommitTogether(pair);
+  engine::FileDraft::CommitTogether(pair, TellOfFailedSave);
 }
 
 }  // namespace

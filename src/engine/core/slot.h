@@ -44,6 +44,10 @@ class SlotTable {
     if (Find<T>()) AlreadyStarted(detail::SlotName<T>());
     return Make<T>();
   }
+  template <class T>
+  static T* Started() {
+    return _current ? Find<T>() : nullptr;
+  }
   static bool Exists() { return _current != nullptr; }
 
  private:
@@ -88,6 +92,13 @@ T& Slot() {
 template <class T>
 T& StartSlot() {
   return SlotTable::Start<T>();
+}
+
+/// This run's one `T` if its service has started, or null, also outside a run: for what can do its work without it.
+/// Main thread only.
+template <class T>
+T* StartedSlot() {
+  return SlotTable::Started<T>();
 }
 
 /// This run's one `T`, default-constructed on first use: for what can be made again from the content at any moment,

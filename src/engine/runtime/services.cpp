@@ -26,6 +26,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
+#include "engine/storage/committer.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -53,6 +54,7 @@ const Services& EngineServices() {
        [](const RunOptions& options) {
          if (!options.logFile.empty()) Slot<LogStream>().KeepIn(options.logFile);
        }},
+      {"file commits", Committer::StartService},
       {"application", Application::StartService},
       {"random", [](const RunOptions& options) { StartSlot<RandomStream>().Seed(options.seed); }},
       {"wall clock",

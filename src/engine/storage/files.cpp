@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/storage/committer.h"
 
 namespace engine {
 namespace {
@@ -77,108 +76,21 @@ void SyncFolder(const fs::path& folder) {
   }
 }
 
-/// Syncs a draft and renames it over its file, or logs why it could not.
-void CommitDraft(const fs::path& draft, const fs::path& file) {
-  try {
-    Descriptor(draft, O_RDONLY).Sync();
-  } catch (const std::system_error& error) {
-    LogError("Cannot write {}: {}", file.string(), error.code().message());
-    ::unlink(draft.c_str());
-    return;
-  }
-  std::error_code error;
-  fs::rename(draft, file, error);
-  if (error) {
-    LogError("Cannot write {}: {}", file.string(), error.message());
-    ::unlink(draft.c_str());
-    return;
-  }
-  SyncFolder(file.parent_path());
+void WaitForCommits(const fs::path& place) {
+  if (Committer* committer = Committer::OfThisRun()) committer->WaitFor(place);
 }
 
-/// Commits drafts in the order they come, on a thread of its own: a phone's flash can take tens of milliseconds over
-/// a sync, which a frame cannot wait for. What reads or writes a file waits for its commit first. A process forked
-/// from the one that started the thread has no such thread, and commits at once.
-class Committer {
- public:
-  static Committer& Get() {
-    static Committer committer;
-    return committer;
-  }
+std::vector<fs::path> OnTheirWay(const fs::path& folder) {
+  Committer* committer = Committer::OfThisRun();
+  return committer ? committer->PendingIn(folder) : std::vector<fs::path>();
+}
 
-  Committer(const Committer&) = delete;
-  ~Committer() { Settle(); }
-
-  void Add(const fs::path& draft, const fs::path& file) {
-    if (_thread == nullptr) {
-      _owner = ::getpid();
-      _thread = new std::thread(&Committer::Run, this);
-    }
-    if (!IsOwnProcess()) return CommitDraft(draft, file);
-    {
-      const std::lock_guard lock(_mutex);
-      _pending.push_back({Normal(draft), Normal(file)});
-    }
-    _changed.notify_all();
-  }
-
-  /// Until the file, or every file in the folder, is in place.
-  void WaitFor(const fs::path& path) {
-    if (_thread == nullptr || !IsOwnProcess()) return;
-    const fs::path place = Normal(path);
-    std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] {
-      return std::ranges::none_of(
-          _pending, [&](const Draft& draft) { return draft.file == place || draft.file.parent_path() == place; });
-    });
-  }
-
-  /// Commits everything and ends the thread, which the next draft starts again. So no thread outlasts a run, and a
-  /// process forked between runs has only the one that forked it.
-  void Settle() {
-    if (_thread == nullptr || !IsOwnProcess()) return;  // A forked process has no thread to join.
-    {
-      const std::lock_guard lock(_mutex);
-      _isStopping = true;
-    }
-    _changed.notify_all();
-    _thread->join();
-    delete std::exchange(_thread, nullptr);
-    _isStopping = false;
-  }
-
- private:
-  struct Draft {
-    fs::path draft;
-    fs::path file;
-  };
-
-  Committer() = default;
-
-  static fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
-  bool IsOwnProcess() const { return _owner == ::getpid(); }
-
-  void Run() {
-    std::unique_lock lock(_mutex);
-    while (true) {
-      _changed.wait(lock, [&] { return _isStopping || !_pending.empty(); });
-      if (_pending.empty()) return;
-      const Draft next = _pending.front();
-      lock.unlock();
-      CommitDraft(next.draft, next.file);
-      lock.lock();
-      _pending.pop_front();
-      _changed.notify_all();
-    }
-  }
-
-  std::mutex _mutex;
-  std::condition_variable _changed;
-  std::deque<Draft> _pending;  ///< The first is being committed.
-  bool _isStopping = false;
-  pid_t _owner = 0;
-  std::thread* _thread = nullptr;  ///< Left behind in a forked process, where it does not run.
-};
+/// Whether the file is on its way to the disk: then its draft holds it whole, until the committer renames it.
+bool IsOnItsWay(const fs::path& file) {
+  const fs::path normal = fs::absolute(file).lexically_normal();
+  const std::vector<fs::path> coming = OnTheirWay(normal.parent_path());
+  return std::ranges::find(coming, normal) != coming.end();
+}
 
 constexpr std::string_view kDraftExtension = ".tmp";
 constexpr std::string_view kJournalExtension = ".commit";
@@ -188,6 +100,68 @@ void Rename(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
   if (error) throw FileError("write", to, error.message());
+}
+
+/// A draft, and the file that it is to replace.
+struct Move {
+  fs::path draft;
+  fs::path file;
+};
+
+void Sync(const Move& move) {
+  try {
+    Descriptor(move.draft, O_RDONLY).Sync();
+  } catch (const std::system_error& error) {
+    throw FileError("write", move.file, error.code().message());
+  }
+}
+
+/// Syncs the draft unless that is done, and renames it over its file. Throws FileError, having removed the draft.
+void PutInPlace(const Move& move, bool isSynced) {
+  try {
+    if (!isSynced) Sync(move);
+    Rename(move.draft, move.file);
+  } catch (const FileError&) {
+    ::unlink(move.draft.c_str());
+    throw;
+  }
+  SyncFolder(move.file.parent_path());
+}
+
+/// The journal goes into place once every draft is synced, and from then on they count as committed: if the renames
+/// that follow are cut short, `FinishWrites` makes them at the next start. Throws FileError; one that comes before the
+/// journal is in place leaves no draft.
+void PutInPlaceTogether(const std::vector<Move>& drafts, const Move& journal, bool isSynced) {
+  try {
+    if (!isSynced) {
+      for (const Move& draft : drafts) Sync(draft);
+      Sync(journal);
+    }
+    Rename(journal.draft, journal.file);
+  } catch (const FileError&) {
+    for (const Move& draft : drafts) ::unlink(draft.draft.c_str());
+    ::unlink(journal.draft.c_str());
+    throw;
+  }
+  const fs::path folder = journal.file.parent_path();
+  SyncFolder(folder);
+  for (const Move& draft : drafts) Rename(draft.draft, draft.file);
+  SyncFolder(folder);
+  if (::unlink(journal.file.c_str()) != 0) {
+    LogWarning("Cannot delete {}: {}", journal.file.string(), std::strerror(errno));
+  }
+}
+
+/// Work for the committer, which must not throw: a failure is logged, and handed to `onFailure` on the main thread.
+std::function<void()> Reporting(std::function<void()> commit, WriteFailure onFailure) {
+  return [commit = std::move(commit), onFailure = std::move(onFailure)] {
+    try {
+      commit();
+    } catch (const FileError& error) {
+      LogError("{}", error.what());
+      if (onFailure) RunOnMainThread([onFailure, error] { onFailure(error); });
+    }
+  };
 }
 
 /// The files that a journal names, one a line. Only names of files in its own folder count.
@@ -225,36 +199,46 @@ void FinishJournal(const fs::path& journal) {
 
 }  // namespace
 
-void SettleFiles() { Committer::Get().Settle(); }
+void SettleFiles() {
+  if (Committer* committer = Committer::OfThisRun()) committer->Settle();
+}
 
 FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
     : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
 
+// What reads or lists a file on its way to the disk finds it as it will be, and does not wait for the disk.
+
 bool FileExists(const fs::path& path) {
-  Committer::Get().WaitFor(path);
   std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
+  return IsOnItsWay(path) || fs::is_regular_file(path, ignored);
 }
 
 Bytes ReadFile(const fs::path& path, std::size_t maxSize) {
-  Committer::Get().WaitFor(path);
   try {
     // Without O_NONBLOCK, a pipe in the file's place would hang the game before it could be refused.
-    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(maxSize);
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK;
+    if (IsOnItsWay(path)) {
+      try {
+        return Descriptor(path.string() + std::string(kDraftExtension), kFlags).ReadAll(maxSize);
+      } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) throw;  // Else it is in place by now.
+      }
+    }
+    return Descriptor(path, kFlags).ReadAll(maxSize);
   } catch (const std::system_error& error) {
     throw FileError("read", path, error.code().message());
   }
 }
 
-void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> content, Syncing syncing) {
-  FileDraft(path, content, syncing).Commit();
+void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> content, Syncing syncing, WriteFailure onFailure) {
+  FileDraft(path, content, syncing).Commit(std::move(onFailure));
 }
 
-FileDraft::FileDraft(fs::path path, std::span<const std::uint8_t> content, Syncing syncing)
-    : _path(std::move(path)), _draft(_path.string() + std::string(kDraftExtension)), _syncing(syncing) {
-  Committer::Get().WaitFor(_path);  // Its draft may still be on its way.
+FileDraft::FileDraft(const fs::path& path, std::span<const std::uint8_t> content, Syncing syncing)
+    : _path(fs::absolute(path)), _draft(_path.string() + std::string(kDraftExtension)), _syncing(syncing) {
+  WaitForCommits(_path);  // Its draft may still be on its way.
   try {
-    fs::create_directories(fs::absolute(_path).parent_path());
+    fs::create_directories(_path.parent_path());
     Descriptor file(_draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     file.WriteAll(content);
     if (_syncing == Syncing::Wait) file.Sync();
@@ -269,24 +253,32 @@ FileDraft::~FileDraft() {
   if (!_draft.empty()) ::unlink(_draft.c_str());
 }
 
-void FileDraft::Commit() {
-  if (_syncing == Syncing::InBackground) return Committer::Get().Add(std::exchange(_draft, fs::path()), _path);
-  Rename(_draft, _path);
-  SyncFolder(fs::absolute(_path).parent_path());
+void FileDraft::Commit(WriteFailure onFailure) {
+  const Move move{std::exchange(_draft, fs::path()), _path};
+  Committer* committer = _syncing == Syncing::InBackground ? Committer::OfThisRun() : nullptr;
+  if (!committer) return PutInPlace(move, _syncing == Syncing::Wait);
+  committer->Add({_path}, Reporting([move] { PutInPlace(move, false); }, std::move(onFailure)));
 }
 
-void FileDraft::CommitTogether(std::span<FileDraft* const> drafts) {
+void FileDraft::CommitTogether(std::span<FileDraft* const> drafts, WriteFailure onFailure) {
   std::string names;
   for (const FileDraft* draft : drafts) names += draft->_path.filename().string() + "\n";
-  const fs::path journal = drafts.front()->_path.string() + std::string(kJournalExtension);
-  ReplaceFile(journal, std::span(reinterpret_cast<const std::uint8_t*>(names.data()), names.size()));
+  const Syncing syncing = drafts.front()->_syncing;
+  // Written here, with the drafts, so that a full disk refuses them at once.
+  FileDraft journal(drafts.front()->_path.string() + std::string(kJournalExtension),
+                    std::span(reinterpret_cast<const std::uint8_t*>(names.data()), names.size()), syncing);
 
-  // Committed: no draft is removed now, whatever happens.
-  std::vector<fs::path> committed;
-  for (FileDraft* draft : drafts) committed.push_back(std::exchange(draft->_draft, fs::path()));
-  for (std::size_t index = 0; index < drafts.size(); ++index) Rename(committed[index], drafts[index]->_path);
-  SyncFolder(fs::absolute(journal).parent_path());
-  RemoveFile(journal);
+  std::vector<Move> moves;
+  std::vector<fs::path> places{journal._path};
+  for (FileDraft* draft : drafts) {
+    moves.push_back({std::exchange(draft->_draft, fs::path()), draft->_path});
+    places.push_back(draft->_path);
+  }
+  const Move journalMove{std::exchange(journal._draft, fs::path()), journal._path};
+  Committer* committer = syncing == Syncing::InBackground ? Committer::OfThisRun() : nullptr;
+  if (!committer) return PutInPlaceTogether(moves, journalMove, syncing == Syncing::Wait);
+  committer->Add(std::move(places), Reporting([moves, journalMove] { PutInPlaceTogether(moves, journalMove, false); },
+                                              std::move(onFailure)));
 }
 
 void FinishWrites(const fs::path& folder) {
@@ -299,7 +291,7 @@ void RemoveDraft(const fs::path& path) {
 }
 
 bool RemoveFile(const fs::path& path) {
-  Committer::Get().WaitFor(path);
+  WaitForCommits(path);
   std::error_code error;
   fs::remove(path, error);
   if (error) LogError("Cannot delete {}: {}", path.string(), error.message());
@@ -307,7 +299,7 @@ bool RemoveFile(const fs::path& path) {
 }
 
 bool SetAside(const fs::path& path) {
-  Committer::Get().WaitFor(path);
+  WaitForCommits(path);
   fs::path refuge = path.string() + ".damaged";
   for (int copy = 2; FileExists(refuge); ++copy) refuge = fmt::format("{}.damaged{}", path.string(), copy);
 
@@ -322,13 +314,17 @@ bool SetAside(const fs::path& path) {
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
-  Committer::Get().WaitFor(folder);
   std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->path().extension() == extension && FileExists(entry->path())) files.push_back(entry->path());
+    std::error_code ignored;
+    if (entry->path().extension() == extension && entry->is_regular_file(ignored)) files.push_back(entry->path());
+  }
+  for (const fs::path& coming : OnTheirWay(folder)) {
+    if (coming.extension() == extension) files.push_back(folder / coming.filename());
   }
   std::ranges::sort(files);
+  files.erase(std::ranges::unique(files).begin(), files.end());
   return files;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -23,15 +24,20 @@ bool FileExists(const std::filesystem::path& path);
 Bytes ReadFile(const std::filesystem::path& path, std::size_t maxSize);
 
 /// Whether a write waits for the disk. A phone's flash can take tens of milliseconds over a sync, which a frame cannot
-/// wait for: in the background, the sync and the rename are left to a thread of their own, which takes them in the
-/// order they come, and a failure there is only logged. The functions here that read, list or write a file wait for
-/// what is on its way to it.
+/// wait for: in the background, the content is written at once, so that a full disk still refuses it there, and the
+/// syncs and renames are left to the run's `Committer`. Meanwhile the functions here that read or list the file find it
+/// as it will be, and those that write or remove it wait for it. Where the run has no committer, the background is the
+/// caller's own thread.
 enum class Syncing { Wait, InBackground };
+
+/// What a write in the background does when it fails there, on the main thread and in a later frame. The earlier file
+/// is still in place. Without one, the failure is only logged.
+using WriteFailure = std::function<void(const FileError&)>;
 
 /// Writes beside `path`, syncs, and renames over it: whatever fails, and whenever the process dies, the file holds
 /// either all of its earlier content or all of the new. Missing folders are made. Throws FileError.
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content,
-                 Syncing syncing = Syncing::Wait);
+                 Syncing syncing = Syncing::Wait, WriteFailure onFailure = {});
 
 /// Waits until every file replaced so far is synced and in place, as before the end of a run.
 void SettleFiles();
@@ -41,17 +47,17 @@ void SettleFiles();
 /// Throws FileError.
 class FileDraft {
  public:
-  FileDraft(std::filesystem::path path, std::span<const std::uint8_t> content, Syncing syncing = Syncing::Wait);
+  FileDraft(const std::filesystem::path& path, std::span<const std::uint8_t> content, Syncing syncing = Syncing::Wait);
   FileDraft(const FileDraft&) = delete;
   FileDraft& operator=(const FileDraft&) = delete;
   ~FileDraft();
 
-  void Commit();
+  void Commit(WriteFailure onFailure = {});
 
-  /// Drafts in one folder, that wait for the disk. First a journal that names them is written beside them, and from
+  /// Drafts in one folder, all synced in the same way. First a journal that names them is put beside them, and from
   /// then on they count as committed: if the renames that follow are cut short, `FinishWrites` makes them at the next
   /// start.
-  static void CommitTogether(std::span<FileDraft* const> drafts);
+  static void CommitTogether(std::span<FileDraft* const> drafts, WriteFailure onFailure = {});
 
  private:
   std::filesystem::path _path;

@@ -102,6 +102,7 @@ struct PreferenceDatabase::Connection {
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
   std::optional<WriteStatements> writes;  ///< Prepared at the first write; finalised before the handle closes.
+  std::function<void(int)> onWrite;
 };
 
 PreferenceDatabase::PreferenceDatabase(PreferenceDatabase&&) noexcept = default;
@@ -150,6 +151,28 @@ void PreferenceDatabase::Write(const std::set<std::string>& keys, const Preferen
     sqlite3_exec(_connection->Get(), "ROLLBACK", nullptr, nullptr, nullptr);  // Fails if SQLite has done so already.
     throw;
   }
+}
+
+void PreferenceDatabase::WatchLog(std::function<void(int pages)> onWrite) {
+  _connection->onWrite = std::move(onWrite);
+  // This takes the place of SQLite's own checkpoints, which would sync in the middle of a write.
+  sqlite3_wal_hook(
+      _connection->Get(),
+      [](void* connection, sqlite3*, const char*, int pages) {
+        static_cast<Connection*>(connection)->onWrite(pages);
+        return SQLITE_OK;
+      },
+      _connection.get());
+}
+
+void PreferenceDatabase::CheckpointLog() {
+  int logged = 0;
+  int copied = 0;
+  Check(_connection->Get(),
+        sqlite3_wal_checkpoint_v2(_connection->Get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied));
+  // The first write to a log that is all copied, or not there yet, starts it afresh and syncs its new header: better
+  // this one, which changes nothing, than the next flush.
+  if (logged == copied) Execute("PRAGMA user_version = 0");
 }
 
 void PreferenceDatabase::Execute(const char* sql) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,6 +36,14 @@ class PreferenceDatabase {
 
   /// Brings the rows of `keys` in line with `values`, all or none; a key without a value is deleted.
   void Write(const std::set<std::string>& keys, const PreferenceMap& values);
+
+  /// After each write, `onWrite` hears how many pages the write-ahead log holds, and copying them into the database
+  /// is left to `CheckpointLog`.
+  void WatchLog(std::function<void(int pages)> onWrite);
+
+  /// Copies the write-ahead log into the database, and starts it afresh. Both sync the disk, so this is for another
+  /// connection to the file, on another thread.
+  void CheckpointLog();
 
  private:
   struct Connection;

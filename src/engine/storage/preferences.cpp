@@ -1,10 +1,15 @@
 #include "engine/storage/preferences.h"
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/slot.h"
+#include "engine/storage/committer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_database.h"
 
@@ -13,18 +18,85 @@ namespace {
 
 using Access = PreferenceDatabase::Access;
 
+/// Keeps the write-ahead log short from the committer's thread, with a connection of its own: copying the log into
+/// the database syncs both, and so does the first write to a log started afresh. A flush never waits for it: one
+/// that comes meanwhile, once in some thousand pages written, is made in the frame after.
+class LogKeeper {
+ public:
+  static constexpr int kLongestLog = 1000;  ///< Pages, as SQLite's own checkpoints have it.
+
+  /// Starts the log before the first frame: one that is not there yet would be made by the first flush, and synced.
+  LogKeeper(PreferenceDatabase& database, std::filesystem::path file, Committer& committer)
+      : _file(std::move(file)), _committer(committer) {
+    Checkpoint(database);
+  }
+  LogKeeper(const LogKeeper&) = delete;
+  LogKeeper& operator=(const LogKeeper&) = delete;
+  ~LogKeeper() { Settle(); }
+
+  void Settle() { _committer.Settle(); }
+
+  /// Held while a flush writes; empty while the log is being kept.
+  std::unique_lock<std::mutex> TryTurn() { return std::unique_lock(_mutex, std::try_to_lock); }
+
+  void Heed(int pages) {
+    if (pages >= kLongestLog) Start();
+  }
+
+ private:
+  void Start() {
+    // A process forked from the run has no thread to keep it, and SQLite's own checkpoints are off.
+    if (Committer::OfThisRun() != &_committer || _isDue.exchange(true)) return;
+    // Names no file: what lists the folder meanwhile finds it as it was, and the database is read by nothing else.
+    _committer.Add({}, [this] { Keep(); });
+  }
+
+  /// On the committer's thread.
+  void Keep() {
+    {
+      const std::lock_guard turn(_mutex);
+      try {
+        if (!_connection) _connection.emplace(_file, Access::ReadWrite);
+      } catch (const PreferenceDatabase::Error& error) {
+        LogWarning("Cannot open {}: {}", _file.string(), error.what());
+      }
+      if (_connection) Checkpoint(*_connection);
+      _isDue = false;
+    }
+    RunOnMainThread(Preferences::Flush);  // What came in the meantime.
+  }
+
+  void Checkpoint(PreferenceDatabase& connection) const {
+    try {
+      connection.CheckpointLog();
+    } catch (const PreferenceDatabase::Error& error) {
+      LogWarning("Cannot checkpoint {}: {}", _file.string(), error.what());
+    }
+  }
+
+  std::filesystem::path _file;
+  Committer& _committer;
+  std::mutex _mutex;
+  std::optional<PreferenceDatabase> _connection;  ///< The committer's alone.
+  std::atomic<bool> _isDue = false;
+};
+
 class Store {
  public:
-  ~Store() { Flush(); }
+  ~Store() { Close(); }
 
   void Open(const std::filesystem::path& file) {
+    Close();
     _file = file;
     _values.clear();
     _unsaved.clear();
-    _database.reset();
     Outcome outcome = Load(Access::ReadWrite);
     if (outcome == Outcome::Damaged && SetAsideDatabase()) outcome = Load(Access::ReadWrite);
     if (outcome == Outcome::Unavailable && FileExists(file)) Load(Access::Snapshot);
+    if (Committer* committer = Committer::OfThisRun(); committer && _database) {
+      _log = std::make_unique<LogKeeper>(*_database, _file, *committer);
+      _database->WatchLog([log = _log.get()](int pages) { log->Heed(pages); });
+    }
   }
 
   /// Opened, since only that names a file, but with nothing to write to.
@@ -51,6 +123,8 @@ class Store {
 
   void Flush() {
     if (!_database || _unsaved.empty()) return;
+    std::unique_lock<std::mutex> turn;
+    if (_log && !(turn = _log->TryTurn())) return;
     try {
       _database->Write(_unsaved, _values);
       _unsaved.clear();
@@ -76,6 +150,14 @@ class Store {
     }
   }
 
+  /// The last flush, once the log keeper is done; the file's last connection then copies the log into it.
+  void Close() {
+    if (_log) _log->Settle();
+    Flush();
+    _log.reset();
+    _database.reset();
+  }
+
   bool SetAsideDatabase() const {
     if (!SetAside(_file)) return false;
     if (const std::string log = _file.string() + "-wal"; FileExists(log)) SetAside(log);
@@ -84,6 +166,7 @@ class Store {
 
   std::filesystem::path _file;
   std::optional<PreferenceDatabase> _database;
+  std::unique_ptr<LogKeeper> _log;  ///< Where the run has a committer.
   PreferenceMap _values;
   std::set<std::string> _unsaved;  ///< Keys set or deleted since the last successful flush.
   bool _failing = false;           ///< A full disk is reported once, not at every flush.

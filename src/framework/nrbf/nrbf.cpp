@@ -1,6 +1,7 @@
 #include "framework/nrbf/nrbf.h"
 
 #include <new>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "framework/nrbf/reader.h"
@@ -33,7 +34,8 @@ void detail::Decode(std::span<const std::uint8_t> stream, const Type& type, void
   Reader(stream).Read(type, root);
 }
 
-void detail::WriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest) {
+void detail::WriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest,
+                       engine::WriteFailure onFailure) {
   engine::Bytes stream;
   try {
     stream = Encode(type, root);
@@ -41,7 +43,7 @@ void detail::WriteFile(const std::filesystem::path& path, const Type& type, cons
     throw engine::FileError("write", path, error.what());
   }
   if (stream.size() > largest) throw engine::FileError("write", path, "File too large");
-  engine::ReplaceFile(path, stream, engine::Syncing::InBackground);
+  engine::ReplaceFile(path, stream, engine::Syncing::InBackground, std::move(onFailure));
 }
 
 void detail::ReadFile(const std::filesystem::path& path, const Type& type, void* root, std::size_t largest) {
@@ -52,8 +54,9 @@ void detail::ReadFile(const std::filesystem::path& path, const Type& type, void*
   }
 }
 
-bool detail::TryWriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest) {
-  return Attempt(path, [&] { WriteFile(path, type, root, largest); });
+bool detail::TryWriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest,
+                          engine::WriteFailure onFailure) {
+  return Attempt(path, [&] { WriteFile(path, type, root, largest, std::move(onFailure)); });
 }
 
 bool detail::TryReadFile(const std::filesystem::path& path, const Type& type, void* root, std::size_t largest) {

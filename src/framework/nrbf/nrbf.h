@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/storage/files.h"
 #include "framework/nrbf/members.h"
@@ -17,9 +18,11 @@ namespace detail {
 
 engine::Bytes Encode(const Type& type, const void* root);
 void Decode(std::span<const std::uint8_t> stream, const Type& type, void* root);
-void WriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest);
+void WriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest,
+               engine::WriteFailure onFailure);
 void ReadFile(const std::filesystem::path& path, const Type& type, void* root, std::size_t largest);
-bool TryWriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest);
+bool TryWriteFile(const std::filesystem::path& path, const Type& type, const void* root, std::size_t largest,
+                  engine::WriteFailure onFailure);
 bool TryReadFile(const std::filesystem::path& path, const Type& type, void* root, std::size_t largest);
 
 template <class Record>
@@ -47,10 +50,11 @@ Record Decode(std::span<const std::uint8_t> stream) {
   return root;
 }
 
-/// Throws engine::FileError, which leaves an earlier file whole.
+/// Throws engine::FileError, which leaves an earlier file whole. The file is synced and put in place in the
+/// background, and what fails there goes to `onFailure`.
 template <class Record>
-void WriteFile(const std::filesystem::path& path, const Record& root) {
-  detail::WriteFile(path, kTypeOf<Record>, &root, detail::LargestFileOf<Record>());
+void WriteFile(const std::filesystem::path& path, const Record& root, engine::WriteFailure onFailure = {}) {
+  detail::WriteFile(path, kTypeOf<Record>, &root, detail::LargestFileOf<Record>(), std::move(onFailure));
 }
 
 /// Throws engine::FileError, whether the file is missing, unreadable or not a `Record`.
@@ -63,8 +67,8 @@ Record ReadFile(const std::filesystem::path& path) {
 
 /// `WriteFile` that logs its failure.
 template <class Record>
-bool TryWriteFile(const std::filesystem::path& path, const Record& root) {
-  return detail::TryWriteFile(path, kTypeOf<Record>, &root, detail::LargestFileOf<Record>());
+bool TryWriteFile(const std::filesystem::path& path, const Record& root, engine::WriteFailure onFailure = {}) {
+  return detail::TryWriteFile(path, kTypeOf<Record>, &root, detail::LargestFileOf<Record>(), std::move(onFailure));
 }
 
 /// `ReadFile` that logs its failure.

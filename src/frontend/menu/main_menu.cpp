@@ -9,7 +9,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
 #include "framework/loading/loading.h"
-#include "frontend/menu/main_screen.h"
 #include "frontend/menu/menu_screens_manager.h"
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/audio/time_scale_depended_audio.h"
@@ -69,7 +68,7 @@ engine::Routine MainMenu::Open() {
   co_await engine::RealSeconds(kPause);
   Launch();
   co_await engine::RealSeconds(kPause / kRunUpTimeScale);
-  MenuScreensManager::Instanse()->Show<MainScreen>();
+  MenuScreensManager::Instanse()->ShowFirst();
 }
 
 void MainMenu::Pose() {

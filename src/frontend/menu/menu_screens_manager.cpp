@@ -42,6 +42,10 @@ void MenuScreensManager::ShowPrevious() {
   _currentScreen->ShowScreen([this] { ShowBackButton(true); });
 }
 
+void MenuScreensManager::ShowFirst() {
+  if (!_screens.empty() && _screens.front()) Show(typeid(*_screens.front()));
+}
+
 void MenuScreensManager::ShowBackButton(bool show) { _backButton->GetNode().SetActive(show); }
 
 }  // namespace frontend

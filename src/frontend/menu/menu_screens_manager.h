@@ -23,6 +23,8 @@ class MenuScreensManager : public engine::Component {
     Show(typeid(Screen));
   }
   void ShowPrevious();
+  /// The screen that the menu opens on, the first that the scene lists.
+  void ShowFirst();
 
   void Describe(engine::Fields& fields) override;
   void Awake() override;

@@ -1,7 +1,7 @@
 #include "gameplay/audio/hit_audio.h"
 
 #include "engine/physics/collider.h"
-#include "gameplay/doll/doll_part.h"
+#include "gameplay/world/body_part.h"
 
 namespace gameplay {
 
@@ -12,7 +12,7 @@ void HitAudio::Describe(engine::Fields& fields) {
 }
 
 void HitAudio::OnCollisionEnter(const engine::Collision& hit) {
-  if (hit.collider.Find<DollPart>()) return;  // The figure has sounds of its own.
+  if (hit.collider.Find<BodyPart>()) return;  // The figure has sounds of its own.
   const float speed = glm::length(hit.relativeVelocity);
   if (speed >= _minForceToSound) Play(speed / _maxForceToSound);
 }

@@ -11,8 +11,8 @@
 #include "gameplay/doll/doll_part.h"
 #include "gameplay/doll/doll_pose.h"
 #include "gameplay/score/ride_context.h"
-#include "gameplay/vehicle/vehicle_part.h"
 #include "gameplay/world/ground.h"
+#include "gameplay/world/vehicle_piece.h"
 #include "replay/recorder/record_event.h"
 
 namespace gameplay {
@@ -221,7 +221,7 @@ void Doll::ScoreFlight() {
 bool Doll::IsNearVehicle() const {
   return Physics::FindInCircle(_spine1->GetBody().Position(), kVehicleReach, [](const engine::Collider& collider) {
     const engine::Node* parent = collider.GetNode().Parent();
-    return collider.Find<VehiclePart>() || (parent && parent->GetComponent<VehiclePart>());
+    return collider.Find<VehiclePiece>() || (parent && parent->GetComponent<VehiclePiece>());
   });
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/hinge_joint.h"
-#include "gameplay/world/ground_dedector.h"
+#include "gameplay/world/body_part.h"
 
 namespace engine {
 class ParticleSystem;
@@ -17,7 +17,7 @@ class Doll;
 class RandomAudio;
 
 /// One limb or piece of the trunk: where all damage enters, and what shows it.
-class DollPart final : public GroundDedector {
+class DollPart final : public BodyPart {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;
@@ -27,8 +27,7 @@ class DollPart final : public GroundDedector {
 
   /// Makes this a direct child of the figure's node.
   void Init(Doll& doll);
-  /// Blood, if the hit draws any, comes from `positions`.
-  void Damage(int damage, std::vector<glm::vec3> positions, float bloodAmount);
+  void Damage(int damage, std::vector<glm::vec3> positions, float bloodAmount) override;
 
   void ShowDamage(std::string_view parameters);
   void ShowBone();

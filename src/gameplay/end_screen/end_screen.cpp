@@ -1,6 +1,6 @@
 #include "gameplay/end_screen/end_screen.h"
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 #include "data/coins/soft_currency_manager.h"
 #include "data/registry/app.h"
 #include "data/save/data_manager.h"
@@ -11,11 +11,11 @@
 #include "framework/loading/loading.h"
 #include "framework/localisation/sl.h"
 #include "gameplay/end_screen/coin_offer.h"
-#include "gameplay/ride/ride_analytics.h"
-#include "gameplay/ride/ride_selection.h"
+#include "gameplay/level/level_analytics.h"
 #include "gameplay/score/goal_panel.h"
 #include "gameplay/score/indicator.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/selection/ride_selection.h"
 #include "gameplay/shop/ad_offers.h"
 #include "services/rating/popup_review.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/forces/speed_boost.h"
 
-#include "gameplay/vehicle/vehicle_part.h"
+#include "gameplay/world/vehicle_piece.h"
 
 namespace gameplay {
 namespace {
@@ -11,7 +11,7 @@ constexpr float kForcePerMass = 2000;
 
 void SpeedBoost::OnTriggerEnter(engine::Collider& other) {
   // Each collider that enters kicks its part, so a part of several colliders is kicked as often.
-  const VehiclePart* part = other.Find<VehiclePart>();
+  const VehiclePiece* part = other.Find<VehiclePiece>();
   if (!part || part->IsBroken()) return;
   engine::Body& body = part->GetBody();
   body.AddForce(GetNode().ToWorld().Vector({_force + kForcePerMass * body.Mass(), 0}));

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "gameplay/doll/doll_part.h"
+#include "gameplay/world/body_part.h"
 
 namespace gameplay {
 
@@ -13,7 +13,7 @@ void Wind::Describe(engine::Fields& fields) {
 }
 
 void Wind::OnTriggerEnter(engine::Collider& other) {
-  DollPart* part = other.Find<DollPart>();
+  BodyPart* part = other.Find<BodyPart>();
   if (part && _damage > 0) part->Damage(_damage, {part->GetNode().Position()}, 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/body.h"
+#include "gameplay/world/explosive.h"
 
 namespace engine {
 class ParticleSystem;
@@ -12,7 +13,7 @@ class TimeScaleDependedAudio;
 
 /// An explosive. A hard knock, its timer, an arrow or a neighbour's blast sets it off; its own blast then grows for a
 /// moment, throwing bodies and hurting the figure.
-class Bomb : public engine::Component {
+class Bomb : public Explosive {
  public:
   static constexpr bool kSimulates = true;
 

@@ -2,7 +2,7 @@
 
 #include "data/registry/app.h"
 #include "gameplay/level/prop_placeholder.h"
-#include "gameplay/world/spawner.h"
+#include "gameplay/level/spawner.h"
 
 namespace gameplay {
 

@@ -8,11 +8,11 @@
 #include "engine/scene/singleton.h"
 #include "framework/loading/loading.h"
 #include "gameplay/audio/music_manager.h"
-#include "gameplay/ride/ride_analytics.h"
+#include "gameplay/level/level_analytics.h"
 #include "gameplay/ride/ride_finish.h"
-#include "gameplay/ride/ride_selection.h"
 #include "gameplay/score/goal_panel.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/selection/ride_selection.h"
 #include "gameplay/shop/ad_offers.h"
 #include "replay/recorder/replay_manager.h"
 

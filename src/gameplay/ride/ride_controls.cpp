@@ -10,10 +10,10 @@
 #include "framework/localisation/sl.h"
 #include "framework/panels/message_box.h"
 #include "gameplay/doll/doll.h"
+#include "gameplay/level/level_analytics.h"
 #include "gameplay/level/prop_placeholder.h"
 #include "gameplay/level/props_view.h"
 #include "gameplay/ride/game.h"
-#include "gameplay/ride/ride_analytics.h"
 #include "gameplay/ride/ride_finish.h"
 
 namespace gameplay {

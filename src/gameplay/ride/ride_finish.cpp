@@ -7,11 +7,11 @@
 #include "framework/localisation/sl.h"
 #include "gameplay/effects/fire_works.h"
 #include "gameplay/end_screen/end_screen.h"
+#include "gameplay/level/level_analytics.h"
 #include "gameplay/ride/game.h"
-#include "gameplay/ride/ride_analytics.h"
-#include "gameplay/ride/ride_selection.h"
 #include "gameplay/ride/ride_statistics.h"
 #include "gameplay/score/score_panel.h"
+#include "gameplay/selection/ride_selection.h"
 #include "replay/recorder/replay_manager.h"
 
 namespace gameplay {

@@ -1,6 +1,6 @@
 #include "gameplay/shop/ad_offers.h"
 
-#include "ads/ads_manager.h"
+#include "ads/facade/ads_manager.h"
 #include "data/coins/soft_currency_manager.h"
 
 namespace gameplay {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/world/ground_dedector.h"
+#include "gameplay/world/vehicle_piece.h"
 
 namespace gameplay {
 
@@ -8,7 +8,7 @@ class RandomAudio;
 class Vehicle;
 
 /// A piece of a vehicle, which scores when its joint breaks.
-class VehiclePart : public GroundDedector {
+class VehiclePart : public VehiclePiece {
  public:
   void Describe(engine::Fields& fields) override;
   void Awake() override;
@@ -16,7 +16,7 @@ class VehiclePart : public GroundDedector {
 
   void ShowCrash(std::string_view parameters);
 
-  bool IsBroken() const { return _isBroken; }
+  bool IsBroken() const override { return _isBroken; }
   Vehicle* GetVehicle() const { return _vehicle; }
   void SetVehicle(Vehicle* vehicle);
 

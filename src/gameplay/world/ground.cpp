@@ -2,14 +2,14 @@
 
 #include "engine/physics/collider.h"
 #include "gameplay/effects/effect.h"
-#include "gameplay/hazards/bomb.h"
+#include "gameplay/world/explosive.h"
 #include "replay/recorder/record_event.h"
 
 namespace gameplay {
 namespace {
 
 constexpr size_t kMostDustPoints = 3;
-constexpr float kBombDustShare = 0.1f;  ///< More would hide the blast.
+constexpr float kExplosiveDustShare = 0.1f;  ///< More would hide the blast.
 // A landing raises more dust the faster and the heavier it is.
 constexpr float kSpeedPerDust = 200;
 constexpr float kDustPerMass = 0.75f;  ///< Over that of a massless body.
@@ -28,7 +28,7 @@ void Ground::OnCollisionEnter(const engine::Collision& hit) {
   if (speed < _minForceToParticle) return;
 
   Effect dust{.strength = speed * (hit.body->Mass() * kDustPerMass + 1) / kSpeedPerDust};
-  if (hit.collider.Find<Bomb>()) dust.strength *= kBombDustShare;
+  if (hit.collider.Find<Explosive>()) dust.strength *= kExplosiveDustShare;
   for (size_t i = 0; i < std::min(hit.contacts.size(), kMostDustPoints); ++i) {
     dust.points.emplace_back(hit.contacts[i].point, 0);
   }

@@ -1,6 +1,6 @@
 #include "replay/elements/base_replay_element.h"
 
-#include "replay/recorder/replay_manager.h"
+#include "replay/elements/object_path.h"
 
 namespace replay {
 
@@ -9,8 +9,7 @@ void BaseReplayElement::AddKey(float time) {
 }
 
 void BaseReplayElement::AddCurve(std::string_view type, std::string_view property, std::function<float()> read) {
-  _curves->emplace_back(ReplayManager::GetObjectPath(GetNode()), std::string(type), std::string(property),
-                        std::move(read));
+  _curves->emplace_back(GetObjectPath(GetNode()), std::string(type), std::string(property), std::move(read));
 }
 
 }  // namespace replay

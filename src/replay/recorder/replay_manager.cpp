@@ -10,6 +10,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/scene/singleton.h"
+#include "replay/elements/object_path.h"
 
 namespace replay {
 namespace {
@@ -36,10 +37,7 @@ engine::Clip GetAnimationClip(const data::Replay& replay, ReplayManager& manager
 
 ReplayManager* ReplayManager::Current() { return engine::Singleton<ReplayManager>(); }
 
-std::string ReplayManager::GetObjectPath(const engine::Node& node) {
-  const engine::Node* parent = node.Parent();
-  return parent && parent->Parent() ? GetObjectPath(*parent) + "/" + node.Name() : node.Name();
-}
+std::string ReplayManager::GetObjectPath(const engine::Node& node) { return replay::GetObjectPath(node); }
 
 void ReplayManager::Describe(engine::Fields& fields) {
   fields.Add("useRecording", _useRecording);

@@ -21,7 +21,7 @@ class ReplayManager : public engine::Component, public data::ReplayFiles {
  public:
   /// The scene's recorder; null if it has none.
   static ReplayManager* Current();
-  /// The names from just below the top-most ancestor down to `node`, joined by "/".
+  /// The path under which a recording files `node` (object_path.h).
   static std::string GetObjectPath(const engine::Node& node);
 
   void Describe(engine::Fields& fields) override;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 
 // What the two networks of the sandbox have in common.
 namespace sandbox {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/main_thread.h"
+#include "engine/core/math.h"
 #include "engine/core/names.h"
 #include "sandbox/ads/ad_server.h"
 #include "sandbox/ads/test_ad.h"
@@ -20,7 +21,7 @@ constexpr char kBidder[] = "Sandbox";
 
 /// As the SDK answers: the reason is the error of the one network asked, and its credentials name the unit.
 ads::MaxError LoadError(const std::string& unitId, const std::string& reason) {
-  const int millis = int(Setting(kAdsSection, "latency").AsNumber() * 1000);
+  const int millis = engine::RoundToInt(Setting(kAdsSection, "latency").AsNumber() * 1000);
   const ads::MaxWaterfall::Response response{.network = kBidder,
                                              .latencyMillis = millis,
                                              .credentials = fmt::format(R"({{"placement_id": "{}"}})", unitId),

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/ad_pause.h"
+#include "ads/core/ad_pause.h"
 #include "engine/assets/template.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scenes.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "framework/panels/ui_anim.h"
 #include "services/analytics/firebase_manager.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 #include "services/rating/popup_feedback.h"
 #include "services/sdk/review_sdk.h"
 #include "services/sdk/sdk.h"

@@ -3,7 +3,7 @@
 #include "data/save/data_manager.h"
 #include "engine/core/log.h"
 #include "services/analytics/firebase_manager.h"
-#include "services/remote/remote_values.h"
+#include "services/analytics/remote_values.h"
 
 namespace services {
 namespace {

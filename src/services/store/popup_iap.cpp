@@ -2,7 +2,7 @@
 
 #include "engine/scene/singleton.h"
 #include "framework/panels/ui_anim.h"
-#include "services/popup_hooks.h"
+#include "services/popups/popup_hooks.h"
 
 namespace services {
 

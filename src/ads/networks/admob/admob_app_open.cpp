@@ -1,8 +1,8 @@
 #include "ads/networks/admob/admob_app_open.h"
 
-#include "ads/ad_pause.h"
-#include "ads/ads_manager.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/ad_pause.h"
+#include "ads/core/log_text.h"
 #include "ads/networks/admob/unit_rotation.h"
 #include "ads/settings/ads_settings.h"
 
@@ -31,14 +31,14 @@ engine::Routine AdmobAppOpen::WaitUntilShow(AdRequest request, float timeOut) {
 }
 
 engine::Routine AdmobAppOpen::DOInitAd() {
-  _status.unitId = AdmobUnitId(AdType::AppOpen, AdsManager::SettingsAds().AdmobUnits().AppOpenId().value_or(""));
-  AdsManager::Log("{}AppOpenAd: {}{}", kTag, _status.unitId, TestIdsRemark());
+  _status.unitId = AdmobUnitId(AdType::AppOpen, AdsContext::SettingsAds().AdmobUnits().AppOpenId().value_or(""));
+  AdsContext::Log("{}AppOpenAd: {}{}", kTag, _status.unitId, TestIdsRemark());
   co_await engine::NextFrame();
 }
 
 void AdmobAppOpen::DOLoadAd() {
-  if (_status.unitId.empty()) return AdsManager::Log("{}Load: adUnitId NULL or EMPTY --> return", kTag);
-  if (_status.Is(AdEvent::LoadRequest)) return AdsManager::Log("{}Load: is loading --> return", kTag);
+  if (_status.unitId.empty()) return AdsContext::Log("{}Load: adUnitId NULL or EMPTY --> return", kTag);
+  if (_status.Is(AdEvent::LoadRequest)) return AdsContext::Log("{}Load: is loading --> return", kTag);
   if (IsReady()) return _status.Set(AdEvent::LoadAvaiable);
   _openAd.reset();
   _status.Set(AdEvent::LoadRequest);
@@ -55,7 +55,7 @@ void AdmobAppOpen::OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::string& 
   }
   _openAd = std::move(ad);
   _status.Set(AdEvent::LoadAvaiable);
-  AdsManager::Log("{} isLoaded 0.00", kTag);
+  AdsContext::Log("{} isLoaded 0.00", kTag);
 }
 
 engine::Routine AdmobAppOpen::IEShowAd(AdRequest request) {
@@ -67,13 +67,13 @@ engine::Routine AdmobAppOpen::IEShowAd(AdRequest request) {
     _openAd.reset();
     co_return AnswerOnce(_onResult, AdEvent::ShowNotAvailable, _status.type);
   }
-  AdsManager::PauseApp(false);
+  AdsContext::PauseApp(false);
   _status.Set(AdEvent::Show);
   _shown = std::move(_openAd);
   Attach(*_shown);
   Answer(request.callback, AdEvent::Show, _status.type);
   co_await engine::RealSeconds(kShowDelay);
-  AdsManager::PauseApp(true);
+  AdsContext::PauseApp(true);
   _shown->Show();
 }
 
@@ -94,13 +94,13 @@ void AdmobAppOpen::Attach(AdmobAd& ad) {
     EndShow(AdEvent::ShowFailed);
   });
   ad.paid.Subscribe(this, [](const AdValue& value) {
-    AdsManager::Log("{} CurrencyCode: {} Value: {} Precision: {}", kTag, value.currencyCode, value.micros,
+    AdsContext::Log("{} CurrencyCode: {} Value: {} Precision: {}", kTag, value.currencyCode, value.micros,
                     EnumName(value.precision));
   });
 }
 
 void AdmobAppOpen::EndShow(AdEvent status) {
-  AdsManager::PauseApp(false);
+  AdsContext::PauseApp(false);
   _status.Set(status);
   _shown.reset();
   AnswerOnce(_onResult, status, _status.type);

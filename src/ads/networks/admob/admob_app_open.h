@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/networks/ad_status.h"
+#include "ads/core/ad_status.h"
 #include "ads/sdk/admob_sdk.h"
 #include "engine/scene/component.h"
 

@@ -1,9 +1,9 @@
 #include "ads/networks/admob/admob_banner.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ad_revenue.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/admob/ad_placement.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/settings/ads_settings.h"
@@ -14,26 +14,26 @@ namespace {
 
 constexpr glm::vec2 kAdaptiveSize{796, 55};  ///< Points, until the view knows better.
 
-std::string PositionName() { return EnumName(AdsManager::SettingsAds().bannerPosition); }
+std::string PositionName() { return EnumName(AdsContext::SettingsAds().bannerPosition); }
 
 }  // namespace
 
 void AdmobBanner::BannerInit() {
-  if (AdsManager::IsNotShowAds()) return;
+  if (AdsContext::IsNotShowAds()) return;
   if (!_adapter.IsInit()) {
-    AdsManager::LogWarning("ADMOB BannerInit: SDK NOT INIT --> call SDK INIT");
+    AdsContext::LogWarning("ADMOB BannerInit: SDK NOT INIT --> call SDK INIT");
     return _adapter.StartFormat(AdType::Banner);
   }
-  _units.ids = AdsManager::SettingsAds().AdmobUnits().bannerIds;
+  _units.ids = AdsContext::SettingsAds().AdmobUnits().bannerIds;
   BannerLoad();
 }
 
 void AdmobBanner::BannerLoad() {
   BannerDestroy();
-  if (AdsManager::IsNotShowAds()) return;
+  if (AdsContext::IsNotShowAds()) return;
   _unitId = _units.Pick(AdType::Banner);
-  AdsManager::Log("ADMOB BannerAd Load: {}{}", _unitId, TestIdsRemark());
-  if (_unitId.empty()) return AdsManager::LogWarning("ADMOB BannerAd UnitId NULL or Empty --> return");
+  AdsContext::Log("ADMOB BannerAd Load: {}{}", _unitId, TestIdsRemark());
+  if (_unitId.empty()) return AdsContext::LogWarning("ADMOB BannerAd UnitId NULL or Empty --> return");
 
   CreateView();
   _view->loaded.Subscribe(this, &AdmobBanner::OnBannerAdLoaded);
@@ -47,18 +47,18 @@ void AdmobBanner::BannerLoad() {
 }
 
 void AdmobBanner::BannerShow() {
-  AdsManager::Log("ADMOB BannerShow {} bannerPosition: {}", _unitId, PositionName());
+  AdsContext::Log("ADMOB BannerShow {} bannerPosition: {}", _unitId, PositionName());
   if (!_view) return BannerInit();
   _view->SetVisible(true);
 }
 
 void AdmobBanner::BannerHide() {
-  AdsManager::Log("ADMOB BannerHide {} bannerPosition: {}", _unitId, PositionName());
+  AdsContext::Log("ADMOB BannerHide {} bannerPosition: {}", _unitId, PositionName());
   if (_view) _view->SetVisible(false);
 }
 
 void AdmobBanner::CreateView() {
-  const AdsSettings& settings = AdsManager::SettingsAds();
+  const AdsSettings& settings = AdsContext::SettingsAds();
   AdmobSdk& sdk = Admob();
   const bool isOnTop = settings.bannerPosition == BannerPos::TopCenter;
   _view = sdk.CreateView(_unitId, settings.fixBannerSmallSize ? AdSize::Banner : AdSize::AnchoredAdaptive,
@@ -73,7 +73,7 @@ void AdmobBanner::OnBannerAdLoaded() {
   const bool isWanted = AdsState::Get().IsShowBannerRequest;
   _status.Set(AdEvent::LoadAvaiable);
   isWanted ? BannerShow() : BannerHide();
-  AdsManager::Log("ADMOB OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", Spelled(isWanted),
+  AdsContext::Log("ADMOB OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", Spelled(isWanted),
                   PositionName());
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ad_revenue.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/log_text.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/admob/admob_helper.h"
 #include "ads/settings/ads_settings.h"
 
@@ -42,32 +42,32 @@ AdmobFormat::AdmobFormat(AdmobHelper& adapter, AdType type)
 
 void AdmobFormat::Init() {
   if (!_adapter.IsInit() && _status.type != AdType::InterReward) {
-    AdsManager::LogWarning("ADMOB {}Init: SDK NOT INIT --> call SDK INIT", Name());
+    AdsContext::LogWarning("ADMOB {}Init: SDK NOT INIT --> call SDK INIT", Name());
     return _adapter.StartFormat(_status.type);
   }
-  if (!std::exchange(_isInit, true)) _units.ids = AdsManager::SettingsAds().AdmobUnits().*TraitsOf(_status).ids;
+  if (!std::exchange(_isInit, true)) _units.ids = AdsContext::SettingsAds().AdmobUnits().*TraitsOf(_status).ids;
   Load();
 }
 
 void AdmobFormat::Load() {
   const Traits& traits = TraitsOf(_status);
-  AdsManager::Log("ADMOB {}: Status: {}", traits.loadName, EnumName(Status()));
-  if (IsLoading()) return AdsManager::LogWarning("ADMOB {} is loading --> return", traits.adName);
+  AdsContext::Log("ADMOB {}: Status: {}", traits.loadName, EnumName(Status()));
+  if (IsLoading()) return AdsContext::LogWarning("ADMOB {} is loading --> return", traits.adName);
   engine::Guarded(traits.loadName, [this] { Request(); });
 }
 
 void AdmobFormat::Request() {
   const char* adName = TraitsOf(_status).adName;
   if (_status.type == AdType::Reward && !_units.ids.empty()) {
-    AdsManager::LogWarning("ADMOB {} UnitId SWITCH ----------------------------------------------------------", adName);
+    AdsContext::LogWarning("ADMOB {} UnitId SWITCH ----------------------------------------------------------", adName);
   }
   _unitId = _units.Pick(_status.type);
-  AdsManager::Log("ADMOB {} Load: {}{}", adName, _unitId, TestIdsRemark());
-  if (_unitId.empty()) return AdsManager::LogWarning("ADMOB {} UnitId NULL or Empty --> return", adName);
+  AdsContext::Log("ADMOB {} Load: {}{}", adName, _unitId, TestIdsRemark());
+  if (_unitId.empty()) return AdsContext::LogWarning("ADMOB {} UnitId NULL or Empty --> return", adName);
   if (IsReady()) return OnReady();
 
   _ad.reset();
-  if (const char* asking = TraitsOf(_status).asking) AdsManager::Log("ADMOB {} {}", adName, asking);
+  if (const char* asking = TraitsOf(_status).asking) AdsContext::Log("ADMOB {} {}", adName, asking);
   _status.Set(AdEvent::LoadRequest);
   Admob().Load(_status.type, _unitId, engine::WhileAlive(this, std::bind_front(&AdmobFormat::OnLoadAnswer, this)));
 }
@@ -79,7 +79,7 @@ void AdmobFormat::OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::string& e
     return OnLoadFailed();
   }
   if (const char* loaded = TraitsOf(_status).loaded) {
-    AdsManager::Log("ADMOB {} ad loaded with response : {}", loaded, ad->ResponseInfo());
+    AdsContext::Log("ADMOB {} ad loaded with response : {}", loaded, ad->ResponseInfo());
   }
   _ad = std::move(ad);
   OnReady();
@@ -102,7 +102,7 @@ void AdmobFormat::Display() {
 }
 
 void AdmobFormat::OnRewardEarned(const AdReward& reward) {
-  AdsManager::Log("ADMOB {}Show userEarnedRewardCallback: {} {}", Name(), reward.amount, reward.type);
+  AdsContext::Log("ADMOB {}Show userEarnedRewardCallback: {} {}", Name(), reward.amount, reward.type);
   OnShowSuscess();
 }
 
@@ -114,7 +114,7 @@ void AdmobFormat::LogLoadError(const std::string& error) const {
 }
 
 void AdmobFormat::LogShowError(const std::string& error) const {
-  const std::string reason = _status.type == AdType::Inter || AdsManager::IsDebug() ? error : "Unknown";
+  const std::string reason = _status.type == AdType::Inter || AdsContext::IsDebug() ? error : "Unknown";
   if (_status.type == AdType::InterReward) {
     return engine::LogError("ADMOB RewardInterOnShowFailed {} Error: {}", _unitId, reason);
   }

@@ -1,6 +1,6 @@
 #include "ads/networks/admob/admob_helper.h"
 
-#include "ads/ads_manager.h"
+#include "ads/context/ads_context.h"
 #include "ads/networks/admob/admob_app_open.h"
 #include "ads/networks/admob/admob_mrec_inter.h"
 #include "ads/settings/ads_settings.h"
@@ -13,12 +13,12 @@ constexpr float kInitTimeOut = 3;
 constexpr float kAppOpenTimeOut = 8.6f;
 constexpr int kMrecInterLength = 10;
 
-AdUnitId& Units() { return AdsManager::SettingsAds().AdmobUnits(); }
+AdUnitId& Units() { return AdsContext::SettingsAds().AdmobUnits(); }
 
 }  // namespace
 
 engine::Routine AdmobHelper::DOInit(std::function<void()> onInitDone, bool loadOnInitDone, bool disableMediation) {
-  const int retries = AdsManager::SettingsAds().autoReLoadMax;
+  const int retries = AdsContext::SettingsAds().autoReLoadMax;
   for (AdmobFormat* format : {&_inter, &_reward, &_rewardInter}) format->SetReloadMax(retries);
   _banner.SetReloadMax(retries);
 
@@ -32,11 +32,11 @@ engine::Routine AdmobHelper::DOInit(std::function<void()> onInitDone, bool loadO
 }
 
 void AdmobHelper::StartSdk(bool loadOnInitDone, bool disableMediation) {
-  AdsManager::Log("ADMOB Init: {}", Units().appId);
+  AdsContext::Log("ADMOB Init: {}", Units().appId);
   const auto onInitialized = [this, loadOnInitDone](const std::string& status) {
     if (loadOnInitDone) InitFormatsSoon();
     _isInit = true;
-    AdsManager::Log("ADMOB Initialize: DONE {}", status);
+    AdsContext::Log("ADMOB Initialize: DONE {}", status);
   };
   Admob().Initialize({.pauseAppInBackground = true, .disableMediation = disableMediation},
                      engine::WhileAlive(this, onInitialized));

@@ -1,8 +1,8 @@
 #include "ads/networks/admob/admob_interstitial.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ad_revenue.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/log_text.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/admob/unit_rotation.h"
 
 namespace ads {
@@ -16,7 +16,7 @@ constexpr float kReloadTimeOut = 8.6f;
 }  // namespace
 
 engine::Routine AdmobInterstitial::LoadAd(UnitLoad load) {
-  AdsManager::Log("{}InterstitialAd Init", kTag);
+  AdsContext::Log("{}InterstitialAd Init", kTag);
   SetNames(load.placement, load.item);
   if (!load.adUnitId.empty()) _status.unitId = load.adUnitId;
   load.adUnitId = AdmobUnitId(AdType::Inter, load.adUnitId);
@@ -25,7 +25,7 @@ engine::Routine AdmobInterstitial::LoadAd(UnitLoad load) {
     co_return Answer(load.result, AdEvent::LoadNotAvaiable, _status.type);
   }
 
-  AdsManager::Log("{}AdRequest: {}{} timeOut: {}", kTag, load.adUnitId, TestIdsRemark(), load.timeOut);
+  AdsContext::Log("{}AdRequest: {}{} timeOut: {}", kTag, load.adUnitId, TestIdsRemark(), load.timeOut);
   _status.Set(AdEvent::LoadRequest);
   if (IsCanShowAd()) {
     _status.Set(AdEvent::LoadAvaiable);
@@ -50,7 +50,7 @@ void AdmobInterstitial::OnLoadAnswer(std::unique_ptr<AdmobAd> ad, const std::str
   if (ad) {
     _ad = std::move(ad);
     _status.Set(AdEvent::LoadAvaiable);
-    AdsManager::Log("{}AdRequest: {} {} isCanShowAd: {}", kTag, EnumName(Status()), timing, Spelled(IsCanShowAd()));
+    AdsContext::Log("{}AdRequest: {} {} isCanShowAd: {}", kTag, EnumName(Status()), timing, Spelled(IsCanShowAd()));
   } else {
     engine::LogError("{}AdRequest loaded: ERROR: {} {} {}", kTag, error.empty() ? "Unknown Error" : error,
                      _load.adUnitId, timing);
@@ -70,7 +70,7 @@ engine::Routine AdmobInterstitial::ShowAd(AdRequest request, float delayShow, bo
   _shown = std::move(_ad);
   Attach(*_shown);
   if (delayShow > 0) co_await engine::RealSeconds(delayShow);
-  AdsManager::PauseApp(true);
+  AdsContext::PauseApp(true);
   _shown->Show();
   while (_shown) co_await engine::NextFrame();
 }
@@ -87,14 +87,14 @@ void AdmobInterstitial::Attach(AdmobAd& ad) {
     AnswerOnce(_showResult, AdEvent::ShowFailed, _status.type);
   });
   ad.paid.Subscribe(this, [this](const AdValue& value) {
-    AdsManager::Log("{}OnAdPaid", kTag);
+    AdsContext::Log("{}OnAdPaid", kTag);
     AdRevenue::LogImpressionData(value, _status.unitId);
   });
 }
 
 void AdmobInterstitial::EndShow(AdEvent status) {
   _shown.reset();
-  AdsManager::PauseApp(false);
+  AdsContext::PauseApp(false);
   _status.Set(status);
 }
 
@@ -104,7 +104,7 @@ void AdmobInterstitial::SetNames(const std::string& placement, const std::string
 }
 
 void AdmobInterstitial::OnDestroy() {
-  AdsManager::LogWarning("{}OnDestroy", kTag);
+  AdsContext::LogWarning("{}OnDestroy", kTag);
   if (_shown) EndShow(AdEvent::Close);
   DestroyAd();
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ads/ad_pause.h"
-#include "ads/networks/ad_status.h"
+#include "ads/core/ad_pause.h"
+#include "ads/core/ad_status.h"
 #include "ads/networks/admob/unit_load.h"
 #include "ads/sdk/admob_sdk.h"
 #include "engine/scene/component.h"

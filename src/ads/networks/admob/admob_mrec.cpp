@@ -1,9 +1,9 @@
 #include "ads/networks/admob/admob_mrec.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ad_revenue.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/admob/ad_placement.h"
 
 namespace ads {
@@ -15,7 +15,7 @@ constexpr glm::vec2 kSize{300, 250};  ///< Points.
 }  // namespace
 
 void AdmobMrec::InitAd(std::vector<std::string> unitIds) {
-  if (AdsManager::IsNotShowAds()) return;
+  if (AdsContext::IsNotShowAds()) return;
   _units.ids = std::move(unitIds);
   if (_status.unitId.empty() && !_units.ids.empty()) _status.unitId = _units.ids.front();
 }
@@ -44,13 +44,13 @@ engine::Routine AdmobMrec::IELoadAd(UnitLoad load) {
 
 AdEvent AdmobMrec::PrepareLoad(const std::string& adUnitId) {
   if (_status.Is(AdEvent::LoadRequest)) {
-    AdsManager::LogWarning("{}is loading --> return", kTag);
+    AdsContext::LogWarning("{}is loading --> return", kTag);
     return AdEvent::LoadRequest;
   }
   if (IsCanShowAd()) {
     _status.Set(AdEvent::LoadRequest);
     _status.Set(AdEvent::LoadAvaiable);
-    AdsManager::LogWarning("{}is ready --> return", kTag);
+    AdsContext::LogWarning("{}is ready --> return", kTag);
     return AdEvent::LoadAvaiable;
   }
   DestroyAd();
@@ -61,7 +61,7 @@ AdEvent AdmobMrec::PrepareLoad(const std::string& adUnitId) {
 }
 
 void AdmobMrec::Request() {
-  AdsManager::Log("{}Load: {}{}", kTag, _status.unitId, TestIdsRemark());
+  AdsContext::Log("{}Load: {}{}", kTag, _status.unitId, TestIdsRemark());
   _isReady = false;
   _sinceRequest = {};
   _ad = Admob().CreateView(_status.unitId, AdSize::MediumRectangle, BannerPos::Center);
@@ -77,7 +77,7 @@ void AdmobMrec::Request() {
 void AdmobMrec::OnLoaded() {
   _isReady = true;
   _status.Set(AdEvent::LoadAvaiable);
-  AdsManager::Log("{}AdRequest: {} in {:.2f}/{:.2f}", kTag, EnumName(Status()), _sinceRequest.Seconds(), _load.timeOut);
+  AdsContext::Log("{}AdRequest: {} in {:.2f}/{:.2f}", kTag, EnumName(Status()), _sinceRequest.Seconds(), _load.timeOut);
   AnswerOnce(_load.result, AdEvent::LoadAvaiable, _status.type);
   if (!_ad) return;
   if (!IsWanted()) return _ad->SetVisible(false);

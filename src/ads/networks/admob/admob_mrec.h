@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_pause.h"
-#include "ads/networks/ad_status.h"
+#include "ads/core/ad_pause.h"
+#include "ads/core/ad_status.h"
 #include "ads/networks/admob/unit_load.h"
 #include "ads/networks/admob/unit_rotation.h"
 #include "ads/sdk/admob_sdk.h"

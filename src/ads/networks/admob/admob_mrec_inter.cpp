@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/ads_manager.h"
+#include "ads/context/ads_context.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -51,7 +51,7 @@ engine::Routine AdmobMrecInter::Show() {
     _status.Set(AdEvent::ShowNotAvailable);
     co_return FadeOut(AdEvent::ShowNotAvailable);
   }
-  AdsManager::PauseApp(true);
+  AdsContext::PauseApp(true);
   co_await ShowAdAndCountdownToClose();
 }
 
@@ -77,7 +77,7 @@ void AdmobMrecInter::Close() {
 void AdmobMrecInter::FadeOut(AdEvent answer) {
   _opening.reset();
   engine::TweenAlpha(*_content, 0, kFadeOut).Unscaled().OwnedBy(this).OnComplete([this, answer] {
-    if (answer != AdEvent::ShowNotAvailable) AdsManager::PauseApp(false);
+    if (answer != AdEvent::ShowNotAvailable) AdsContext::PauseApp(false);
     _content->GetNode().SetActive(false);
     AnswerOnce(_onShowSuccess, answer, _status.type);
   });

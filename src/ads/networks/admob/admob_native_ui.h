@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 #include "engine/scene/component.h"
 
 namespace ads {

@@ -1,7 +1,7 @@
 #include "ads/networks/admob/unit_rotation.h"
 
-#include "ads/ads_manager.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/log_text.h"
 #include "ads/settings/ads_settings.h"
 
 namespace ads {
@@ -22,7 +22,7 @@ const char* TestUnit(AdType format) {
   }
 }
 
-bool UsesTestIds() { return AdsManager::SettingsAds().useAdmobTestAdUnitId; }
+bool UsesTestIds() { return AdsContext::SettingsAds().useAdmobTestAdUnitId; }
 
 }  // namespace
 

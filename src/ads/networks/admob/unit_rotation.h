@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_types.h"
+#include "ads/core/ad_types.h"
 
 namespace ads {
 

@@ -1,9 +1,9 @@
 #include "ads/networks/max/max_banner.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ad_revenue.h"
-#include "ads/facade/ads_state.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/ads_state.h"
+#include "ads/core/log_text.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/max/max_unit.h"
 #include "ads/sdk/max_sdk.h"
 #include "ads/settings/ads_settings.h"
@@ -17,8 +17,8 @@ constexpr int kSmallWidth = 320;  ///< Points.
 
 void MaxBanner::BannerInit() {
   if (!HasMaxUnit("Banner", _unitId)) return;
-  AdsManager::Log("MAX Init Banner Id{} IsNotShowAds: {}", _unitId, Spelled(AdsManager::IsNotShowAds()));
-  if (AdsManager::IsNotShowAds()) return;
+  AdsContext::Log("MAX Init Banner Id{} IsNotShowAds: {}", _unitId, Spelled(AdsContext::IsNotShowAds()));
+  if (AdsContext::IsNotShowAds()) return;
   if (!std::exchange(_isInit, true)) {
     MaxEvents& events = Max().Events(AdType::Banner);
     events.loaded.Subscribe(this, &MaxBanner::OnBannerAdLoadedEvent);
@@ -29,16 +29,16 @@ void MaxBanner::BannerInit() {
 }
 
 void MaxBanner::BannerLoad() {
-  if (!HasMaxUnit("Banner", _unitId) || AdsManager::IsNotShowAds()) return;
+  if (!HasMaxUnit("Banner", _unitId) || AdsContext::IsNotShowAds()) return;
   engine::Guarded("MAX BannerLoad", [this] {
-    const AdsSettings& settings = AdsManager::SettingsAds();
+    const AdsSettings& settings = AdsContext::SettingsAds();
     const BannerPos position = settings.bannerPosition;
     _status.Set(AdEvent::LoadRequest);
     if (position == BannerPos::BottomCenter || position == BannerPos::TopCenter) {
       Max().CreateView(AdType::Banner, _unitId, position);
     }
     if (settings.fixBannerSmallSize) Max().SetViewWidth(_unitId, kSmallWidth);
-    AdsManager::Log("MAX LoadBanner: {}", EnumName(position));
+    AdsContext::Log("MAX LoadBanner: {}", EnumName(position));
   });
 }
 
@@ -55,8 +55,8 @@ void MaxBanner::OnBannerAdLoadedEvent() {
   const bool isWanted = AdsState::Get().IsShowBannerRequest;
   _status.Set(AdEvent::LoadAvaiable);
   Max().SetViewVisible(_unitId, isWanted);
-  AdsManager::Log("MAX OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", Spelled(isWanted),
-                  EnumName(AdsManager::SettingsAds().bannerPosition));
+  AdsContext::Log("MAX OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", Spelled(isWanted),
+                  EnumName(AdsContext::SettingsAds().bannerPosition));
 }
 
 void MaxBanner::OnBannerAdLoadFailedEvent() {

@@ -1,7 +1,7 @@
 #include "ads/networks/max/max_format.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ad_revenue.h"
+#include "ads/context/ads_context.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/networks/max/max_unit.h"
 #include "ads/sdk/max_sdk.h"
 
@@ -11,7 +11,7 @@ void MaxFormat::Init() {
   if (!HasMaxUnit(Name(), _unitId)) return;
   if (!std::exchange(_isInit, true)) {
     Attach();
-    AdsManager::Log("MAX Init {} Id {}", Name(), _unitId);
+    AdsContext::Log("MAX Init {} Id {}", Name(), _unitId);
     if (_status.type == AdType::Inter) Max().Load(_status.type, _unitId);
   }
   Load();
@@ -46,7 +46,7 @@ void MaxFormat::Attach() {
 }
 
 void MaxFormat::LogWaterfall(const MaxError& error) const {
-  if (!error.waterfall || (_status.type != AdType::Inter && !AdsManager::IsDebug())) return;
+  if (!error.waterfall || (_status.type != AdType::Inter && !AdsContext::IsDebug())) return;
   engine::Log("MAX Waterfall Name: {} and Test Name: {}", error.waterfall->name, error.waterfall->testName);
   engine::Log("MAX Waterfall latency was: {} milliseconds", error.waterfall->latencyMillis);
   // A network's credentials are what it is asked with, and so are never written to the log.

@@ -1,7 +1,7 @@
 #include "ads/networks/max/max_helper.h"
 
-#include "ads/ads_manager.h"
-#include "ads/log_text.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/log_text.h"
 #include "ads/sdk/max_sdk.h"
 #include "ads/settings/ads_settings.h"
 #include "engine/storage/preferences.h"
@@ -20,13 +20,13 @@ void MaxHelper::Init(bool isDebug) {
     }
     sdk.Initialize(engine::WhileAlive(this, [this, hasConsent] {
       InitFormatsSoon();
-      AdsManager::Log("MAX Init: consentIsOn: {}", Spelled(hasConsent));
+      AdsContext::Log("MAX Init: consentIsOn: {}", Spelled(hasConsent));
     }));
   });
 }
 
 void MaxHelper::TakeSettings() {
-  const AdsSettings& settings = AdsManager::SettingsAds();
+  const AdsSettings& settings = AdsContext::SettingsAds();
   const AdUnitIdBase& units = settings.MaxUnits();
   _inter.SetUnitId(engine::Trim(units.interUnitId));
   _reward.SetUnitId(engine::Trim(units.rewaredUnitId));

@@ -1,8 +1,8 @@
 #include "ads/networks/max/max_mrec.h"
 
-#include "ads/ads_manager.h"
-#include "ads/facade/ad_revenue.h"
-#include "ads/facade/ads_state.h"
+#include "ads/context/ads_context.h"
+#include "ads/core/ads_state.h"
+#include "ads/networks/ad_revenue.h"
 #include "ads/sdk/max_sdk.h"
 
 namespace ads {
@@ -25,7 +25,7 @@ bool MaxMrec::HasUnit() const {
 }
 
 void MaxMrec::Init() {
-  AdsManager::Log("MAX MRec: {}", _unitId);
+  AdsContext::Log("MAX MRec: {}", _unitId);
   if (_isInit || !HasUnit()) return;
   _isInit = true;
   MaxEvents& events = Max().Events(AdType::Mrec);
@@ -36,14 +36,14 @@ void MaxMrec::Init() {
   });
   events.loadFailed.Subscribe(this, [this] { _status.Set(AdEvent::LoadNotAvaiable); });
   events.clicked.Subscribe(this, [this] { _status.Set(AdEvent::Click); });
-  events.collapsed.Subscribe(this, [] { AdsManager::Log("MAX OnAdCollapsedEvent"); });
-  events.expanded.Subscribe(this, [] { AdsManager::Log("MAX OnAdExpandedEvent"); });
+  events.collapsed.Subscribe(this, [] { AdsContext::Log("MAX OnAdCollapsedEvent"); });
+  events.expanded.Subscribe(this, [] { AdsContext::Log("MAX OnAdExpandedEvent"); });
   events.revenuePaid.Subscribe(this, [](const MaxAdInfo& info) { AdRevenue::LogImpressionData(info); });
 }
 
 void MaxMrec::Load() {
-  if (_unitId.empty()) return AdsManager::Log("MAX MRec: adUnitId NULL or EMPTY --> return");
-  if (_status.Is(AdEvent::LoadRequest)) return AdsManager::Log("MAX MRec: is loading --> return");
+  if (_unitId.empty()) return AdsContext::Log("MAX MRec: adUnitId NULL or EMPTY --> return");
+  if (_status.Is(AdEvent::LoadRequest)) return AdsContext::Log("MAX MRec: is loading --> return");
   _status.Set(AdEvent::LoadRequest);
   if (_isReady) return _status.Set(AdEvent::LoadAvaiable);
   Max().CreateView(AdType::Mrec, _unitId, BannerPos::Center);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/networks/ad_status.h"
+#include "ads/core/ad_status.h"
 #include "engine/core/ref.h"
 
 namespace ads {
