@@ -240,6 +240,7 @@ void Batch::ForgetImages() {
   _atlas.emplace(_renderer, std::min(kFirstAtlasSide, LargestAtlasSide(_renderer)));
   _atlasChanged = true;
   _atlasEmptied = true;
+  _canvas.reset();  // Lost with the other textures.
   _canvasIsShown = false;
 }
 
