@@ -243,6 +243,7 @@ TEST_F(Storage, AFlushSurvivesAKill) {
     Preferences::SetInt("not flushed", 1);
     std::raise(SIGKILL);
   };
+  run.reset();  // So that the child is forked with no thread alive, which user-mode qemu cannot fork safely.
   EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
   Relaunch();
   EXPECT_TRUE(Preferences::HasKey("flushed"));
