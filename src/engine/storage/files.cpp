@@ -152,16 +152,19 @@ void PutInPlaceTogether(const std::vector<Move>& drafts, const Move& journal, bo
   }
 }
 
-/// Work for the committer, which must not throw: a failure is logged, and handed to `onFailure` on the main thread.
-std::function<void()> Reporting(std::function<void()> commit, WriteFailure onFailure) {
-  return [commit = std::move(commit), onFailure = std::move(onFailure)] {
+/// Puts drafts in place at once, or, when saving in the background, leaves that to the run's committer. Work for the
+/// committer must not throw: there a failure is logged, and handed to `onFailure` on the main thread.
+void CarryOut(Syncing syncing, std::vector<fs::path> places, std::function<void()> commit, WriteFailure onFailure) {
+  Committer* committer = syncing == Syncing::InBackground ? Committer::OfThisRun() : nullptr;
+  if (!committer) return commit();
+  committer->Add(std::move(places), [commit = std::move(commit), onFailure = std::move(onFailure)] {
     try {
       commit();
     } catch (const FileError& error) {
       LogError("{}", error.what());
       if (onFailure) RunOnMainThread([onFailure, error] { onFailure(error); });
     }
-  };
+  });
 }
 
 /// The files that a journal names, one a line. Only names of files in its own folder count.
@@ -255,9 +258,9 @@ FileDraft::~FileDraft() {
 
 void FileDraft::Commit(WriteFailure onFailure) {
   const Move move{std::exchange(_draft, fs::path()), _path};
-  Committer* committer = _syncing == Syncing::InBackground ? Committer::OfThisRun() : nullptr;
-  if (!committer) return PutInPlace(move, _syncing == Syncing::Wait);
-  committer->Add({_path}, Reporting([move] { PutInPlace(move, false); }, std::move(onFailure)));
+  const bool isSynced = _syncing == Syncing::Wait;
+  CarryOut(
+      _syncing, {_path}, [move, isSynced] { PutInPlace(move, isSynced); }, std::move(onFailure));
 }
 
 void FileDraft::CommitTogether(std::span<FileDraft* const> drafts, WriteFailure onFailure) {
@@ -275,10 +278,10 @@ void FileDraft::CommitTogether(std::span<FileDraft* const> drafts, WriteFailure 
     places.push_back(draft->_path);
   }
   const Move journalMove{std::exchange(journal._draft, fs::path()), journal._path};
-  Committer* committer = syncing == Syncing::InBackground ? Committer::OfThisRun() : nullptr;
-  if (!committer) return PutInPlaceTogether(moves, journalMove, syncing == Syncing::Wait);
-  committer->Add(std::move(places), Reporting([moves, journalMove] { PutInPlaceTogether(moves, journalMove, false); },
-                                              std::move(onFailure)));
+  const bool isSynced = syncing == Syncing::Wait;
+  CarryOut(
+      syncing, std::move(places), [moves, journalMove, isSynced] { PutInPlaceTogether(moves, journalMove, isSynced); },
+      std::move(onFailure));
 }
 
 void FinishWrites(const fs::path& folder) {
