@@ -170,24 +170,43 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsDrawnRightAndSoonStopsRasterisi
   EXPECT_EQ(LastDrawStats().rasterized, 0);
 }
 
-TEST_F(PainterTest, TheAtlasGrowsOnlyForAFrameThatCannotFitInIt) {
-  // The atlas holds nine of these. Seven and seven others, drawn by turns, empty it in one frame after another, which
-  // is no reason to grow; twenty in one frame cannot be drawn otherwise.
-  std::vector<Sprite> sprites;
-  for (std::uint8_t i = 0; i < 34; ++i)
-    sprites.push_back(Sprite::FromPng(Picture({512, 512}, {i, 9, 9, 255}).EncodePng()));
-  const auto draw = [&](int first, int count) {
+class FullAtlasTest : public PainterTest {
+ protected:
+  /// The atlas holds nine of these.
+  FullAtlasTest() {
+    for (std::uint8_t i = 0; i < 34; ++i)
+      _sprites.push_back(Sprite::FromPng(Picture({512, 512}, {i, 9, 9, 255}).EncodePng()));
+  }
+
+  /// Draws `count` of them, from `first`, and checks each; the atlas's side after.
+  int Draw(int first, int count) {
     const Picture picture = Paint([&](Painter& p) {
       for (int i = first; i < first + count; ++i) {
-        DrawSprite(p, sprites[i], {{(i - first) * 4, 0}, {(i - first) * 4 + 512, 512}}, kWhite);
+        DrawSprite(p, _sprites[i], {{(i - first) * 4, 0}, {(i - first) * 4 + 512, 512}}, kWhite);
       }
     });
     for (int i = first; i < first + count; ++i) EXPECT_EQ(PixelAt(picture, {(i - first) * 4 + 2, 50}).r, i);
     return LastDrawStats().atlasSide;
-  };
-  const int side = draw(0, 7);
-  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(draw(frame % 2 ? 0 : 7, 7), side) << frame;
-  EXPECT_EQ(draw(14, 20), 2 * side);
+  }
+
+  std::vector<Sprite> _sprites;
+};
+
+TEST_F(FullAtlasTest, GrowsOnlyForAFrameThatCannotFitInIt) {
+  // Seven and seven others, drawn by turns, fill it in one frame after another, which is no reason to grow; twenty in
+  // one frame cannot be drawn otherwise.
+  const int side = Draw(0, 7);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Draw(frame % 2 ? 0 : 7, 7), side) << frame;
+  EXPECT_EQ(Draw(14, 20), 2 * side);
+}
+
+TEST_F(FullAtlasTest, KeepsWhatTheFrameHasUsedAndFreesTheRest) {
+  Draw(0, 7);
+  Draw(7, 7);
+  Draw(7, 7);  // What the first frame made of them went when the atlas filled; the others stayed.
+  EXPECT_EQ(LastDrawStats().rasterized, 0);
+  Draw(6, 3);  // The first seven's last lies on a shelf with two of the others, and stayed with it.
+  EXPECT_EQ(LastDrawStats().rasterized, 0);
 }
 
 TEST_F(PainterTest, ADamagedPngDrawsNothingAndIsNotKeptAlive) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 constexpr int kMargin = 2;
 constexpr int kWhiteSide = 4;
 constexpr int kShelfStep = 8;  ///< Shelf heights are multiples of this, so that letters of one size share a shelf.
+constexpr int kTallShelf = 128;
 
 /// Filtering mixes in the colour of transparent pixels, which would give every edge a dark fringe.
 void SpreadColorIntoClearPixels(Picture& picture) {
@@ -48,14 +51,16 @@ Atlas::Atlas(SDL_Renderer* renderer, int side)
   Clear();
 }
 
-const AtlasRegion* Atlas::Find(const AtlasKey& key) const {
+const AtlasRegion* Atlas::Find(const AtlasKey& key) {
   // The top bits of a product depend on all bits of the key: the size of a letter, the scale of a sprite.
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
   Recent& recent = _recent[(std::uint64_t(AtlasKey::Hash()(key)) * kSpread) >> (64 - kRecentBits)];
-  if (recent.region != nullptr && recent.key == key) return recent.region;
-  const auto found = _entries.find(key);
-  if (found == _entries.end()) return nullptr;
-  recent = {key, &found->second.region};
+  if (recent.region == nullptr || recent.key != key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return nullptr;
+    recent = {key, &found->second.region, found->second.shelf};
+  }
+  Use(recent.shelf);
   return recent.region;
 }
 
@@ -67,22 +72,46 @@ void Atlas::AddMargin(AtlasImage& image) {
 
 const AtlasRegion* Atlas::Insert(const AtlasKey& key, AtlasImage& image) {
   AtlasRegion region;
+  int shelf = kNoShelf;
   if (!image.picture.Empty()) {
     AddMargin(image);
-    const std::optional<glm::ivec2> corner = Store(image.picture);
-    if (!corner) return nullptr;
-    region.uvOrigin = (glm::vec2(*corner + kMargin) + glm::vec2(0, image.covered.y)) / float(_side);
+    const auto stored = Store(image.picture);
+    if (!stored) return nullptr;
+    const glm::ivec2 corner = stored->first;
+    shelf = stored->second;
+    region.uvOrigin = (glm::vec2(corner + kMargin) + glm::vec2(0, image.covered.y)) / float(_side);
     region.uvSpan = glm::vec2(image.covered.x, -image.covered.y) / float(_side);
     region.size = image.covered;
     region.offset = image.offset;
   }
-  return &(_entries[key] = {region, image.owner}).region;
+  return &(_entries[key] = {region, image.owner, shelf}).region;
+}
+
+bool Atlas::Evict(FrameNumber keptFrom) {
+  std::vector<bool> freed(_shelves.size());
+  bool any = false;
+  for (std::size_t index = 1; index < _shelves.size(); ++index) {  // The first holds the white.
+    Shelf& shelf = _shelves[index];
+    if (shelf.rows.height == 0 || shelf.lastUsed >= keptFrom) continue;
+    Free(shelf.rows);
+    shelf = {};
+    freed[index] = true;
+    any = true;
+  }
+  if (!any) return false;
+  // An empty image takes no room, but its entry keeps the memory of its source: it goes once that has.
+  std::erase_if(_entries, [&](const auto& entry) {
+    return entry.second.shelf == kNoShelf ? entry.second.owner.expired() : bool(freed[std::size_t(entry.second.shelf)]);
+  });
+  _recent.fill({});
+  return true;
 }
 
 void Atlas::Clear() {
   _entries.clear();
   _recent.fill({});
   _shelves.clear();
+  _free = {{.top = 0, .height = _side}};
   _patches.clear();
   Picture white(glm::ivec2(kWhiteSide), {255, 255, 255, 255});
   Store(white);
@@ -96,26 +125,62 @@ void Atlas::Upload() {
   _patches.clear();
 }
 
-std::optional<glm::ivec2> Atlas::Store(Picture& picture) {
-  Shelf* shelf = ShelfFor(picture.Size());
-  if (shelf == nullptr) return std::nullopt;
-  const glm::ivec2 corner(shelf->used, shelf->top);
-  shelf->used += picture.Size().x;
+std::optional<std::pair<glm::ivec2, int>> Atlas::Store(Picture& picture) {
+  const int index = ShelfFor(picture.Size());
+  if (index == kNoShelf) return std::nullopt;
+  Shelf& shelf = _shelves[std::size_t(index)];
+  const glm::ivec2 corner(shelf.used, shelf.rows.top);
+  shelf.used += picture.Size().x;
+  shelf.lastUsed = _frame;
   _patches.push_back({corner, std::move(picture)});
-  return corner;
+  return std::pair(corner, index);
 }
 
-Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
-  Shelf* lowest = nullptr;
-  for (Shelf& shelf : _shelves) {
-    const bool holds = shelf.height >= size.y && shelf.used + size.x <= _side;
-    if (holds && (lowest == nullptr || shelf.height < lowest->height)) lowest = &shelf;
+int Atlas::ShelfFor(glm::ivec2 size) {
+  int lowest = kNoShelf;
+  for (std::size_t index = 0; index < _shelves.size(); ++index) {
+    const Shelf& shelf = _shelves[index];
+    const bool holds = shelf.rows.height >= size.y && shelf.used + size.x <= _side;
+    if (holds && (lowest == kNoShelf || shelf.rows.height < _shelves[std::size_t(lowest)].rows.height)) {
+      lowest = int(index);
+    }
   }
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-  const bool snug = lowest != nullptr && lowest->height <= height * 3 / 2;
-  if (snug || top + height > _side || size.x > _side) return lowest;
-  return &_shelves.emplace_back(Shelf{.top = top, .height = height});
+  const bool snug = lowest != kNoShelf && _shelves[std::size_t(lowest)].rows.height <= height * 3 / 2;
+  // Tall shelves are stacked from the bottom up and short ones from the top down, so that the rows that shelves of
+  // either kind leave when they go join those between the two stacks, and not only rows as short as they were.
+  const bool isTall = height >= kTallShelf;
+  const auto fits = [&](const Band& free) { return free.height >= height; };
+  auto band = std::ranges::find_if(_free, fits);
+  if (isTall) {
+    const auto nearestBottom = std::ranges::find_if(_free | std::views::reverse, fits);
+    band = nearestBottom == _free.rend() ? _free.end() : std::prev(nearestBottom.base());
+  }
+  if (snug || band == _free.end() || size.x > _side) return lowest;
+  const Shelf shelf{.rows = {.top = isTall ? band->top + band->height - height : band->top, .height = height}};
+  if (!isTall) band->top += height;
+  band->height -= height;
+  if (band->height == 0) _free.erase(band);
+  const auto spare = std::ranges::find_if(_shelves, [](const Shelf& other) { return other.rows.height == 0; });
+  if (spare != _shelves.end()) {
+    *spare = shelf;
+    return int(spare - _shelves.begin());
+  }
+  _shelves.push_back(shelf);
+  return int(_shelves.size()) - 1;
+}
+
+void Atlas::Free(Band rows) {
+  auto at = _free.insert(std::ranges::upper_bound(_free, rows.top, {}, &Band::top), rows);
+  const auto touches = [](const Band& upper, const Band& lower) { return upper.top + upper.height == lower.top; };
+  if (std::next(at) != _free.end() && touches(*at, *std::next(at))) {
+    at->height += std::next(at)->height;
+    _free.erase(std::next(at));
+  }
+  if (at != _free.begin() && touches(*std::prev(at), *at)) {
+    std::prev(at)->height += at->height;
+    _free.erase(at);
+  }
 }
 
 }  // namespace engine

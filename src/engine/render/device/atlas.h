@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/device/sdl_handles.h"
@@ -49,32 +50,47 @@ struct AtlasRegion {
 };
 
 /// The one texture that everything is drawn from, so that shapes, sprites and letters share their draw calls.
-/// It is white at (0, 0). Nothing is ever removed from it: when it is full, it is started afresh.
+/// It is white at (0, 0). Images lie on shelves, rows of one height, which are stacked in bands of free rows. When it
+/// is full, the shelves whose images were last used before a given frame go whole, and their rows are free again.
 class Atlas {
  public:
+  using FrameNumber = std::uint64_t;
+
   Atlas(SDL_Renderer* renderer, int side);
 
   SDL_Texture* Texture() const { return _texture.get(); }
   int Side() const { return _side; }
 
-  const AtlasRegion* Find(const AtlasKey& key) const;
+  /// What is found or inserted from now on is used in this frame.
+  void StartFrame(FrameNumber frame) { _frame = frame; }
+  /// Marks the image used in this frame.
+  const AtlasRegion* Find(const AtlasKey& key);
   /// Gives the picture the margin that it will have in the atlas; on any thread, so that inserting it costs less.
   static void AddMargin(AtlasImage& image);
   /// Null if there is no room. Otherwise the picture is taken.
   const AtlasRegion* Insert(const AtlasKey& key, AtlasImage& image);
+  /// Frees every shelf none of whose images was used in `keptFrom` or since. Whether any was freed.
+  bool Evict(FrameNumber keptFrom);
   void Clear();
   /// Brings the texture up to date. The driver makes each change wait for its drawing, so they are made together.
   void Upload();
 
  private:
-  struct Shelf {
+  /// Rows of the texture, from `top` down.
+  struct Band {
     int top = 0;
     int height = 0;
-    int used = 0;
   };
+  struct Shelf {
+    Band rows;  ///< No rows: the shelf is free, and its place in the list may be taken by a new one.
+    int used = 0;
+    FrameNumber lastUsed = 0;
+  };
+  static constexpr int kNoShelf = -1;  ///< That of an empty image, which takes no room.
   struct Entry {
     AtlasRegion region;
     std::weak_ptr<const void> owner;
+    int shelf = kNoShelf;
   };
   struct Patch {
     glm::ivec2 corner;
@@ -85,20 +101,28 @@ class Atlas {
   struct Recent {
     AtlasKey key;
     const AtlasRegion* region = nullptr;
+    int shelf = kNoShelf;
   };
   static constexpr int kRecentBits = 8;
 
-  /// Returns the top left corner that the picture got, and then takes it.
-  std::optional<glm::ivec2> Store(Picture& picture);
-  Shelf* ShelfFor(glm::ivec2 size);
+  /// Returns the top left corner that the picture got and the shelf it is on, and then takes the picture.
+  std::optional<std::pair<glm::ivec2, int>> Store(Picture& picture);
+  int ShelfFor(glm::ivec2 size);
+  void Use(int shelf) {
+    if (shelf != kNoShelf) _shelves[std::size_t(shelf)].lastUsed = _frame;
+  }
+  /// Gives the rows back to the bands, joined with those they touch.
+  void Free(Band rows);
 
   SdlHandle<SDL_Texture> _texture;
   int _side;
+  FrameNumber _frame = 0;
   std::vector<Shelf> _shelves;
+  std::vector<Band> _free;      ///< From the top down, none touching another.
   std::vector<Patch> _patches;  ///< Stored, but not yet uploaded.
   std::unordered_map<AtlasKey, Entry, AtlasKey::Hash>
-      _entries;  ///< Its nodes, and so the regions, stay where they are.
-  mutable std::array<Recent, std::size_t(1) << kRecentBits> _recent{};  ///< Emptied with the map.
+      _entries;                                                 ///< Its nodes, and so the regions, stay where they are.
+  std::array<Recent, std::size_t(1) << kRecentBits> _recent{};  ///< Emptied with the map, and when shelves go.
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
-#include <limits>
+#include <glm/vector_relational.hpp>
 #include <stdexcept>
 
 #include "engine/core/stopwatch.h"
@@ -32,6 +32,7 @@ void Batch::Begin(glm::ivec2 size, bool isWindow) {
   _isWindow = isWindow;
   _stats = {.atlasSide = _atlas->Side()};
   _pixelsToInsert = kMadePixelsInAFrame;
+  _atlas->StartFrame(++_frame);
   Restart();
   if (_isWindow) InsertMade();
 }
@@ -70,6 +71,7 @@ bool Batch::End() {
     return true;
   }
   SubmitToWindow();
+  _shownFrame = _frame;
   _atlasChanged = false;
   _atlasEmptied = false;
   // The vectors change places, so that neither is copied; those of the batch are overwritten by the next frame.
@@ -105,17 +107,18 @@ bool Batch::IsAsShown() const {
                     [](const Vertex& now, const Vertex& shown) { return IsLike(now, shown); });
 }
 
-std::optional<Batch::PixelArea> Batch::Damage() const {
+std::optional<std::vector<PixelArea>> Batch::Damage(float share) const {
   if (!_shown || _atlasEmptied || _sentCommands > 0 || _shown->commands.size() != _commands.size()) return std::nullopt;
-  glm::vec2 low(std::numeric_limits<float>::max());
-  glm::vec2 high(std::numeric_limits<float>::lowest());
-  const auto include = [&](const std::vector<Vertex>& vertices, const std::vector<int>& indices, std::size_t first,
-                           std::size_t end) {
-    for (std::size_t index = first; index < end; ++index) {
-      const glm::vec2 corner = vertices[std::size_t(indices[index])].position;
-      low = glm::min(low, corner);
-      high = glm::max(high, corner);
-    }
+  DamageMap map(_targetSize);
+  const auto addTriangle = [&](const std::vector<Vertex>& vertices, const std::vector<int>& indices, std::size_t at) {
+    const glm::vec2 a = vertices[std::size_t(indices[at])].position;
+    const glm::vec2 b = vertices[std::size_t(indices[at + 1])].position;
+    const glm::vec2 c = vertices[std::size_t(indices[at + 2])].position;
+    map.Add(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
+  };
+  const auto addAll = [&](const std::vector<Vertex>& vertices, const std::vector<int>& indices, std::size_t first,
+                          std::size_t end) {
+    for (std::size_t at = first; at < end; at += 3) addTriangle(vertices, indices, at);
   };
   const auto isSame = [&](std::size_t now, std::size_t shown) {
     for (std::size_t corner = 0; corner < 3; ++corner) {
@@ -131,7 +134,8 @@ std::optional<Batch::PixelArea> Batch::Damage() const {
     if (command.kind != shown.kind || command.clip != shown.clip || command.color != shown.color) return std::nullopt;
     if (command.kind != Command::Kind::Draw) continue;
     // Triangles are compared within a draw call, and so under the same clip: those at its start and at its end that
-    // are exactly as shown are left as they are, and all between them changed, both as they are now and as shown.
+    // are exactly as shown are left as they are. Between them, where as many are drawn as were shown, each that
+    // changed is drawn again where it is and where it was; otherwise all of them are.
     std::size_t nowFirst = command.firstIndex;
     std::size_t shownFirst = shown.firstIndex;
     std::size_t nowEnd = command.firstIndex + command.indexCount;
@@ -144,22 +148,31 @@ std::optional<Batch::PixelArea> Batch::Damage() const {
       nowEnd -= 3;
       shownEnd -= 3;
     }
-    include(_vertices, _indices, nowFirst, nowEnd);
-    include(_shown->vertices, _shown->indices, shownFirst, shownEnd);
+    if (nowEnd - nowFirst == shownEnd - shownFirst) {
+      for (; nowFirst < nowEnd; nowFirst += 3, shownFirst += 3) {
+        if (isSame(nowFirst, shownFirst)) continue;
+        addTriangle(_vertices, _indices, nowFirst);
+        addTriangle(_shown->vertices, _shown->indices, shownFirst);
+      }
+    } else {
+      addAll(_vertices, _indices, nowFirst, nowEnd);
+      addAll(_shown->vertices, _shown->indices, shownFirst, shownEnd);
+    }
+    if (map.MarkedShare() > share) return std::nullopt;
   }
-  if (low.x > high.x) return PixelArea{};
-  // A pixel more all round, for the rounding of the rasteriser and the filtering of the atlas.
-  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), _targetSize);
-  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, glm::ivec2(0), _targetSize);
-  return PixelArea{from.x, from.y, to.x - from.x, to.y - from.y};
+  std::vector<PixelArea> areas = map.Rectangles();
+  float area = 0;
+  for (const PixelArea& part : areas) area += float(part[2]) * float(part[3]);
+  if (area > share * float(_targetSize.x) * float(_targetSize.y)) return std::nullopt;
+  return areas;
 }
 
 void Batch::SubmitToWindow() {
-  // Above this share of the window, drawing the frame straight to it costs less than drawing the part and copying.
+  // Above this share of the window, drawing the frame straight to it costs less than drawing the parts and copying.
   constexpr float kMostRedrawn = 0.5f;
   const glm::ivec2 size = _targetSize;
-  const std::optional<PixelArea> damage = Damage();
-  if (!damage || float((*damage)[2]) * float((*damage)[3]) > kMostRedrawn * float(size.x) * float(size.y)) {
+  const std::optional<std::vector<PixelArea>> damage = Damage(kMostRedrawn);
+  if (!damage) {
     // Much has changed: straight to the window, and the canvas lags behind.
     Submit();
     _canvasIsShown = false;
@@ -172,9 +185,18 @@ void Batch::SubmitToWindow() {
     _canvasSize = size;
     _canvasIsShown = false;
   }
-  // After a frame that was drawn straight to the window, the canvas is drawn whole once.
   SDL_SetRenderTarget(_renderer, _canvas.get());
-  Submit(_canvasIsShown ? damage : std::nullopt);
+  if (_canvasIsShown) {
+    // Each part is drawn again from the frame's first command, so that what lies under its changes is drawn too.
+    for (const PixelArea& part : *damage) {
+      _sentCommands = 0;
+      Submit(part);
+    }
+    _sentCommands = _commands.size();
+  } else {
+    // After a frame that was drawn straight to the window, the canvas is drawn whole once.
+    Submit();
+  }
   SDL_SetRenderTarget(_renderer, nullptr);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderCopy(_renderer, _canvas.get(), nullptr, nullptr);
@@ -206,18 +228,42 @@ void Batch::Submit(const std::optional<PixelArea>& damage) {
           }
           break;
         case Command::Kind::Draw: {
+          const int* indices = &_indices[command.firstIndex];
+          std::size_t count = command.indexCount;
+          if (within) {
+            TrianglesWithin(command, *damage);
+            indices = _within.data();
+            count = _within.size();
+            if (count == 0) break;
+          }
           const Vertex& first = _vertices.front();
           SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
                                 reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                                sizeof(Vertex), NextVertex(), &_indices[command.firstIndex], int(command.indexCount),
-                                sizeof(int));
+                                sizeof(Vertex), NextVertex(), indices, int(count), sizeof(int));
           ++_stats.drawCalls;
-          _stats.triangles += int(command.indexCount / 3);
+          _stats.triangles += int(count / 3);
           break;
         }
       }
     }
   });
+}
+
+void Batch::TrianglesWithin(const Command& command, const PixelArea& part) {
+  // A pixel more all round, as the damage has.
+  const glm::vec2 low(float(part[0] - 1), float(part[1] - 1));
+  const glm::vec2 high(float(part[0] + part[2] + 1), float(part[1] + part[3] + 1));
+  _within.clear();
+  for (std::size_t at = command.firstIndex; at < command.firstIndex + command.indexCount; at += 3) {
+    const glm::vec2 a = _vertices[std::size_t(_indices[at])].position;
+    const glm::vec2 b = _vertices[std::size_t(_indices[at + 1])].position;
+    const glm::vec2 c = _vertices[std::size_t(_indices[at + 2])].position;
+    if (glm::any(glm::lessThan(glm::max(a, glm::max(b, c)), low)) ||
+        glm::any(glm::greaterThan(glm::min(a, glm::min(b, c)), high))) {
+      continue;
+    }
+    _within.insert(_within.end(), {_indices[at], _indices[at + 1], _indices[at + 2]});
+  }
 }
 
 void Batch::SetClip(const Rect& pixels) {
@@ -238,6 +284,7 @@ void Batch::Clear(Pixel color) {
 
 void Batch::ForgetImages() {
   _atlas.emplace(_renderer, std::min(kFirstAtlasSide, LargestAtlasSide(_renderer)));
+  _atlas->StartFrame(_frame);
   _atlasChanged = true;
   _atlasEmptied = true;
   _canvas.reset();  // Lost with the other textures.
@@ -271,6 +318,13 @@ const AtlasRegion& Batch::Insert(const AtlasKey& key, AtlasImage& image) {
   ++_stats.rasterized;
   _atlasChanged = true;
   const AtlasRegion* region = _atlas->Insert(key, image);
+  // Full: first what neither this frame nor the one shown uses goes, then what only the one shown does, and only then
+  // everything, so that what this frame has drawn so far is made again only when it alone needs more than there is.
+  if (region == nullptr && _atlas->Evict(_shownFrame.value_or(_frame))) region = _atlas->Insert(key, image);
+  if (region == nullptr && _shownFrame && *_shownFrame < _frame && _atlas->Evict(_frame)) {
+    _atlasEmptied = true;
+    region = _atlas->Insert(key, image);
+  }
   if (region == nullptr) {
     RecycleAtlas();
     region = _atlas->Insert(key, image);
@@ -289,6 +343,7 @@ void Batch::RecycleAtlas() {
   const int larger = _atlas->Side() * 2;
   if (_recycledSinceWhole && larger <= LargestAtlasSide(_renderer)) {
     _atlas = Atlas(_renderer, larger);
+    _atlas->StartFrame(_frame);
     _stats.atlasSide = larger;
     _recycledSinceWhole = false;
   } else {

@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/device/atlas.h"
+#include "engine/render/device/damage_map.h"
 #include "engine/render/device/image_maker.h"
 #include "engine/render/draw_stats.h"
 
@@ -93,7 +94,6 @@ class Batch {
     Pixel color;
     glm::vec2 uv;
   };
-  using PixelArea = std::array<int, 4>;  ///< x, y, width and height, from the top left.
   /// What the renderer is asked to do, in order.
   struct Command {
     enum class Kind { Clip, Clear, Draw } kind;
@@ -117,14 +117,17 @@ class Batch {
   /// Whether there were images that the maker has made, and room for them in this frame.
   bool InsertMade();
   void RecycleAtlas();
-  /// Sends the commands that have not been sent yet; with `damage`, drawing only within it.
+  /// Sends the commands that have not been sent yet; with `damage`, drawing only within it, and only the triangles
+  /// that reach into it.
   void Submit(const std::optional<PixelArea>& damage = std::nullopt);
+  /// Of the draw call, the triangles that reach into the part, into `_within`.
+  void TrianglesWithin(const Command& command, const PixelArea& part);
   static bool IsLike(const Vertex& now, const Vertex& shown);
   /// Whether the window shows this frame already, near enough.
   bool IsAsShown() const;
-  /// Where this frame differs from the one shown, in the target's pixels from the top left; none if it may differ
-  /// anywhere.
-  std::optional<PixelArea> Damage() const;
+  /// Where this frame differs from the one shown, in the target's pixels from the top left; nothing if it may differ
+  /// anywhere, or if it differs in more than `share` of the target.
+  std::optional<std::vector<PixelArea>> Damage(float share) const;
   /// Shows the window's frame: where little of it changed, by drawing that part again on the canvas.
   void SubmitToWindow();
   /// Makes room for more, apart from the adding, which stays small enough to be inlined into each shape's loop.
@@ -142,17 +145,20 @@ class Batch {
   std::size_t _vertexCount = 0;
   std::size_t _indexCount = 0;
   std::vector<Command> _commands;
+  std::vector<int> _within;       ///< The indices of a draw call that reach into the part drawn again.
   std::size_t _flushedIndex = 0;  ///< Where the draw call that is being gathered begins.
   std::size_t _sentCommands = 0;
   float _height = 0;
   glm::ivec2 _targetSize{0};
   bool _isWindow = false;
   int _pixelsToInsert = 0;
-  bool _lacksImages = false;         ///< This frame asked the maker for images.
-  bool _lacksUrgentImages = false;   ///< For images that it does not show what lies under instead.
-  bool _recycledSinceWhole = false;  ///< No frame has been drawn whole since the atlas was started afresh.
-  bool _atlasChanged = true;         ///< Since the window's last frame.
-  bool _atlasEmptied = true;         ///< Since the window's last frame: its images may lie elsewhere now.
+  bool _lacksImages = false;                      ///< This frame asked the maker for images.
+  bool _lacksUrgentImages = false;                ///< For images that it does not show what lies under instead.
+  Atlas::FrameNumber _frame = 0;                  ///< Counts those begun, captures among them.
+  std::optional<Atlas::FrameNumber> _shownFrame;  ///< The one the window showed last.
+  bool _recycledSinceWhole = false;               ///< No frame has been drawn whole since the atlas was started afresh.
+  bool _atlasChanged = true;                      ///< Since the window's last frame.
+  bool _atlasEmptied = true;                      ///< Since the window's last frame: its images may lie elsewhere now.
   /// What the window shows, kept so that a frame in which little changes draws only that part again and copies the
   /// rest. The window's own buffer cannot serve: it is undefined once shown.
   SdlHandle<SDL_Texture> _canvas;
