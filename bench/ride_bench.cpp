@@ -94,6 +94,7 @@ void FrameWork(benchmark::State& state) {
     std::vector<double> ownProcessor;
     std::vector<double> withDriver;
     int drawCalls = 0;
+    int rasterized = 0;
     while (IsRiding()) {
       Spent frame;
       frame.Add([&] { game.Frames(1); });
@@ -108,12 +109,14 @@ void FrameWork(benchmark::State& state) {
       ownProcessor.push_back((frame.processorSeconds - stats.driverSeconds) * 1e3);
       withDriver.push_back(frame.seconds * 1e3);
       drawCalls = std::max(drawCalls, stats.drawCalls);
+      rasterized += stats.rasterized;
     }
     state.counters = {{"mean_ms", std::reduce(own.begin(), own.end()) / double(own.size())},
                       {"p99_ms", Percentile99(own)},
                       {"p99_processor_ms", Percentile99(ownProcessor)},
                       {"p99_with_driver_ms", Percentile99(withDriver)},
-                      {"draw_calls", drawCalls}};
+                      {"draw_calls", drawCalls},
+                      {"images_made", rasterized}};
   }
 }
 BENCHMARK(FrameWork)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -65,16 +65,19 @@ class Stamp {
   }
 
  private:
-  /// Scales go in half octaves: a zoom needs few rasters, and none is shrunk so far that filtering skips pixels. A
-  /// whole octave would let an image take nearly four times the room that it needs, and a screen of them more than the
-  /// atlas has.
+  /// Scales go in powers of two: a zoom needs few rasters, and none is shrunk so far that filtering skips pixels. A
+  /// raster may be drawn up to an eighth larger than it is, so that one drawn at a little over half a scale does not
+  /// take four times the room that it needs: the level list's drawings and the world behind it did, which was more
+  /// than the atlas holds. A picture that is shrunk from its own pixels goes in half octaves: those are thumbnails,
+  /// which keep their size, and a whole octave would let a list of them take nearly twice the room that it needs.
   const AtlasRegion& Place(const std::shared_ptr<const Artwork>& artwork, float wanted, Detail detail) {
-    constexpr float kSteps = 2;  // In an octave.
+    constexpr float kMostMagnified = 1.125f;
     const glm::vec2 size = artwork->Bounds().Size();
     const float longest = std::max(size.x, size.y);
     const bool isBitmap = std::isfinite(artwork->FinestScale());
-    const float stepped =
-        std::exp2(std::ceil(kSteps * std::log2(std::max(kSmallestRaster / longest, wanted))) / kSteps);
+    const float steps = isBitmap ? 2 : 1;
+    const float least = std::max(kSmallestRaster / longest, wanted / kMostMagnified);
+    const float stepped = std::exp2(std::ceil(steps * std::log2(least)) / steps);
     const float largest = float(detail) * std::max(1.f, float(Screen::Height()) / 720);
     const float scale =
         std::min({stepped, artwork->FinestScale(), largest / longest, float(_batch.MaxImageSide()) / longest});
