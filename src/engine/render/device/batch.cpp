@@ -291,6 +291,38 @@ void Batch::ForgetImages() {
   _canvasIsShown = false;
 }
 
+void Batch::WarmUp() {
+  // Software GL compiles each way of drawing when it is first used: the splash's first frames took 12 ms more on a
+  // quiet machine, and 43 ms on a busy one. So each is used here, on a canvas of a few pixels and on the window,
+  // which the first frame covers whole.
+  constexpr int kSide = 4;
+  const auto canvas = Own(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide),
+                          "Cannot warm up");
+  SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+  const SDL_Rect corner{0, 0, kSide, kSide};
+  constexpr Pixel kOpaque{255, 255, 255, 255};
+  const std::array<Vertex, 3> triangle = {
+      {{{0, 0}, kOpaque, {0, 0}}, {{kSide, 0}, kOpaque, {0, 0}}, {{0, kSide}, kOpaque, {0, 0}}}};
+  for (SDL_Texture* target : {canvas.get(), static_cast<SDL_Texture*>(nullptr)}) {
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &corner);
+    for (const SDL_Rect* clip : {&corner, static_cast<const SDL_Rect*>(nullptr)}) {
+      SDL_RenderSetClipRect(_renderer, clip);
+      SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &triangle[0].position.x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&triangle[0].color), sizeof(Vertex), &triangle[0].uv.x,
+                            sizeof(Vertex), int(triangle.size()), nullptr, 0, 0);
+    }
+    if (target == nullptr) SDL_RenderCopy(_renderer, canvas.get(), nullptr, &corner);
+  }
+  // Reading a pixel waits until all of it has been drawn.
+  const SDL_Rect first{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(_renderer, &first, SDL_PIXELFORMAT_RGBA32, &pixel, int(sizeof(Pixel)));
+}
+
 const AtlasRegion& Batch::SlowImage(const AtlasKey& key, ImageMaker::Make make, ImageMaker::Priority priority) {
   if (const AtlasRegion* region = _atlas->Find(key)) return *region;
   if (!_isWindow) {

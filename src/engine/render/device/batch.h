@@ -82,6 +82,8 @@ class Batch {
   bool DrawAgain(ImageMaker::Clock::time_point until);
   /// For when the renderer has lost its textures.
   void ForgetImages();
+  /// Draws once in each way that a window's frame draws, so that the driver has them ready for the first frames.
+  void WarmUp();
 
  private:
   static constexpr int kImageSlack = 16;  ///< Lets two of the largest images lie side by side, margins and all.

@@ -72,6 +72,7 @@ void Device::OpenWindow(const WindowSettings& settings) {
                 "Cannot open a window");
   SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
   CreateRenderer(SDL_RENDERER_PRESENTVSYNC);
+  _batch->WarmUp();
   SDL_ShowWindow(Window());  // Only now: making a renderer can replace the native window.
   _isOnScreen = true;
 }
