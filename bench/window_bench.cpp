@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_run.h"
@@ -106,8 +107,11 @@ class Tour {
       _game.Drag(list - glm::vec2(600, 0), list);
       _game.Tap("backButton");
     });
-    for (const char* button : {"replaysButton", "editorButton", "customizationButton", "statisticsButton"}) {
-      Leg(button, [&] {
+    for (const auto& [button, screen] : {std::pair{"replaysButton", "replays"},
+                                         {"editorButton", "custom levels"},
+                                         {"customizationButton", "colours"},
+                                         {"statisticsButton", "statistics"}}) {
+      Leg(screen, [&] {
         _game.Tap(button);
         Still(2);
         _game.Tap("backButton");
@@ -213,7 +217,6 @@ class Tour {
  private:
   static std::string Counter(std::string name) {
     std::ranges::replace(name, ' ', '_');
-    if (name.ends_with("Button")) name.resize(name.size() - 6);
     return name;
   }
 
