@@ -23,8 +23,8 @@ TEST(DamageMapTest, ChangesFarApartAreDrawnAgainEachInItsOwnPlace) {
   DamageMap map(kWindow);
   EXPECT_TRUE(map.Rectangles().empty());
   // A coin near the top left, and a piece of confetti near the bottom right.
-  map.Add({40, 40}, {60, 60});
-  map.Add({1200, 650}, {1210, 655});
+  map.Add({{40, 40}, {60, 60}});
+  map.Add({{1200, 650}, {1210, 655}});
   const std::vector<PixelArea> areas = map.Rectangles();
   EXPECT_EQ(areas.size(), 2);
   EXPECT_TRUE(Covers(areas, {39, 39}, {61, 61}));
@@ -38,10 +38,10 @@ TEST(DamageMapTest, ManyScatteredChangesBecomeFewRectanglesThatCoverThemAll) {
   for (int i = 0; i < 90; ++i) {
     const glm::vec2 corner((i * 397) % 1260, (i * 173) % 700);
     boxes.emplace_back(corner, corner + glm::vec2(12, 8));
-    map.Add(boxes.back().first, boxes.back().second);
+    map.Add({boxes.back().first, boxes.back().second});
   }
   // The window's edge is where a part ends, even where a tile reaches past it.
-  map.Add({1270, 710}, {1290, 730});
+  map.Add({{1270, 710}, {1290, 730}});
   const std::vector<PixelArea> areas = map.Rectangles();
   EXPECT_LE(areas.size(), DamageMap::kMostRectangles);
   for (const auto& [low, high] : boxes) EXPECT_TRUE(Covers(areas, low, high)) << low.x << ", " << low.y;
@@ -54,10 +54,10 @@ TEST(DamageMapTest, ManyScatteredChangesBecomeFewRectanglesThatCoverThemAll) {
 
 TEST(DamageMapTest, TellsHowMuchOfTheWholeChanged) {
   DamageMap map(kWindow);
-  map.Add({0, 0}, {639, 719});
+  map.Add({{0, 0}, {639, 719}});
   EXPECT_NEAR(map.MarkedShare(), 0.5, 0.05);
-  map.Add({5, 5}, {4, 4});  // Empty: nothing.
-  map.Add({0, 0}, glm::vec2(kWindow));
+  map.Add({{5, 5}, {4, 4}});  // Empty: nothing.
+  map.Add({{0, 0}, glm::vec2(kWindow)});
   EXPECT_EQ(map.MarkedShare(), 1);
   EXPECT_EQ(map.Rectangles(), (std::vector<PixelArea>{{0, 0, kWindow.x, kWindow.y}}));
 }

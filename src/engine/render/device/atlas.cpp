@@ -55,13 +55,13 @@ const AtlasRegion* Atlas::Find(const AtlasKey& key) {
   // The top bits of a product depend on all bits of the key: the size of a letter, the scale of a sprite.
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
   Recent& recent = _recent[(std::uint64_t(AtlasKey::Hash()(key)) * kSpread) >> (64 - kRecentBits)];
-  if (recent.region == nullptr || recent.key != key) {
+  if (recent.entry == nullptr || recent.key != key) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
-    recent = {key, &found->second.region, found->second.shelf};
+    recent = {key, &found->second};
   }
-  Use(recent.shelf);
-  return recent.region;
+  Use(recent.entry->shelf);
+  return &recent.entry->region;
 }
 
 void Atlas::AddMargin(AtlasImage& image) {
@@ -131,7 +131,7 @@ std::optional<std::pair<glm::ivec2, int>> Atlas::Store(Picture& picture) {
   Shelf& shelf = _shelves[std::size_t(index)];
   const glm::ivec2 corner(shelf.used, shelf.rows.top);
   shelf.used += picture.Size().x;
-  shelf.lastUsed = _frame;
+  Use(index);
   _patches.push_back({corner, std::move(picture)});
   return std::pair(corner, index);
 }

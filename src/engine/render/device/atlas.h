@@ -100,8 +100,7 @@ class Atlas {
   /// system, the letters of one label): a small table in front of the map answers most of them.
   struct Recent {
     AtlasKey key;
-    const AtlasRegion* region = nullptr;
-    int shelf = kNoShelf;
+    const Entry* entry = nullptr;
   };
   static constexpr int kRecentBits = 8;
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
-#include <glm/vector_relational.hpp>
 #include <stdexcept>
 
 #include "engine/core/stopwatch.h"
@@ -14,6 +13,15 @@ namespace {
 
 constexpr int kFirstAtlasSide = 2048;  // 16 MB.
 constexpr int kLargestAtlasSide = 8192;
+
+/// Of the triangle whose first corner is at `at` among the indices.
+template <class Vertex>
+Rect TriangleBounds(const std::vector<Vertex>& vertices, const std::vector<int>& indices, std::size_t at) {
+  const glm::vec2 a = vertices[std::size_t(indices[at])].position;
+  const glm::vec2 b = vertices[std::size_t(indices[at + 1])].position;
+  const glm::vec2 c = vertices[std::size_t(indices[at + 2])].position;
+  return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+}
 
 int LargestAtlasSide(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -110,15 +118,9 @@ bool Batch::IsAsShown() const {
 std::optional<std::vector<PixelArea>> Batch::Damage(float share) const {
   if (!_shown || _atlasEmptied || _sentCommands > 0 || _shown->commands.size() != _commands.size()) return std::nullopt;
   DamageMap map(_targetSize);
-  const auto addTriangle = [&](const std::vector<Vertex>& vertices, const std::vector<int>& indices, std::size_t at) {
-    const glm::vec2 a = vertices[std::size_t(indices[at])].position;
-    const glm::vec2 b = vertices[std::size_t(indices[at + 1])].position;
-    const glm::vec2 c = vertices[std::size_t(indices[at + 2])].position;
-    map.Add(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
-  };
   const auto addAll = [&](const std::vector<Vertex>& vertices, const std::vector<int>& indices, std::size_t first,
                           std::size_t end) {
-    for (std::size_t at = first; at < end; at += 3) addTriangle(vertices, indices, at);
+    for (std::size_t at = first; at < end; at += 3) map.Add(TriangleBounds(vertices, indices, at));
   };
   const auto isSame = [&](std::size_t now, std::size_t shown) {
     for (std::size_t corner = 0; corner < 3; ++corner) {
@@ -151,8 +153,8 @@ std::optional<std::vector<PixelArea>> Batch::Damage(float share) const {
     if (nowEnd - nowFirst == shownEnd - shownFirst) {
       for (; nowFirst < nowEnd; nowFirst += 3, shownFirst += 3) {
         if (isSame(nowFirst, shownFirst)) continue;
-        addTriangle(_vertices, _indices, nowFirst);
-        addTriangle(_shown->vertices, _shown->indices, shownFirst);
+        map.Add(TriangleBounds(_vertices, _indices, nowFirst));
+        map.Add(TriangleBounds(_shown->vertices, _shown->indices, shownFirst));
       }
     } else {
       addAll(_vertices, _indices, nowFirst, nowEnd);
@@ -236,10 +238,7 @@ void Batch::Submit(const std::optional<PixelArea>& damage) {
             count = _within.size();
             if (count == 0) break;
           }
-          const Vertex& first = _vertices.front();
-          SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
-                                reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                                sizeof(Vertex), NextVertex(), indices, int(count), sizeof(int));
+          DrawTriangles(std::span(_vertices.data(), _vertexCount), std::span(indices, count));
           ++_stats.drawCalls;
           _stats.triangles += int(count / 3);
           break;
@@ -251,19 +250,20 @@ void Batch::Submit(const std::optional<PixelArea>& damage) {
 
 void Batch::TrianglesWithin(const Command& command, const PixelArea& part) {
   // A pixel more all round, as the damage has.
-  const glm::vec2 low(float(part[0] - 1), float(part[1] - 1));
-  const glm::vec2 high(float(part[0] + part[2] + 1), float(part[1] + part[3] + 1));
+  const Rect within = Rect{{part[0], part[1]}, {part[0] + part[2], part[1] + part[3]}}.Grown(1);
   _within.clear();
   for (std::size_t at = command.firstIndex; at < command.firstIndex + command.indexCount; at += 3) {
-    const glm::vec2 a = _vertices[std::size_t(_indices[at])].position;
-    const glm::vec2 b = _vertices[std::size_t(_indices[at + 1])].position;
-    const glm::vec2 c = _vertices[std::size_t(_indices[at + 2])].position;
-    if (glm::any(glm::lessThan(glm::max(a, glm::max(b, c)), low)) ||
-        glm::any(glm::greaterThan(glm::min(a, glm::min(b, c)), high))) {
-      continue;
+    if (TriangleBounds(_vertices, _indices, at).Overlaps(within)) {
+      _within.insert(_within.end(), {_indices[at], _indices[at + 1], _indices[at + 2]});
     }
-    _within.insert(_within.end(), {_indices[at], _indices[at + 1], _indices[at + 2]});
   }
+}
+
+void Batch::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+  const Vertex& first = vertices.front();
+  SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &first.position.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                        int(vertices.size()), indices.data(), int(indices.size()), sizeof(int));
 }
 
 void Batch::SetClip(const Rect& pixels) {
@@ -282,9 +282,14 @@ void Batch::Clear(Pixel color) {
   _commands.push_back({.kind = Command::Kind::Clear, .color = color});
 }
 
-void Batch::ForgetImages() {
-  _atlas.emplace(_renderer, std::min(kFirstAtlasSide, LargestAtlasSide(_renderer)));
+void Batch::NewAtlas(int side) {
+  _atlas.emplace(_renderer, side);
   _atlas->StartFrame(_frame);
+  _stats.atlasSide = side;
+}
+
+void Batch::ForgetImages() {
+  NewAtlas(std::min(kFirstAtlasSide, LargestAtlasSide(_renderer)));
   _atlasChanged = true;
   _atlasEmptied = true;
   _canvas.reset();  // Lost with the other textures.
@@ -303,6 +308,7 @@ void Batch::WarmUp() {
   constexpr Pixel kOpaque{255, 255, 255, 255};
   const std::array<Vertex, 3> triangle = {
       {{{0, 0}, kOpaque, {0, 0}}, {{kSide, 0}, kOpaque, {0, 0}}, {{0, kSide}, kOpaque, {0, 0}}}};
+  constexpr std::array kCorners = {0, 1, 2};
   for (SDL_Texture* target : {canvas.get(), static_cast<SDL_Texture*>(nullptr)}) {
     SDL_SetRenderTarget(_renderer, target);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -311,9 +317,7 @@ void Batch::WarmUp() {
     SDL_RenderFillRect(_renderer, &corner);
     for (const SDL_Rect* clip : {&corner, static_cast<const SDL_Rect*>(nullptr)}) {
       SDL_RenderSetClipRect(_renderer, clip);
-      SDL_RenderGeometryRaw(_renderer, _atlas->Texture(), &triangle[0].position.x, sizeof(Vertex),
-                            reinterpret_cast<const SDL_Color*>(&triangle[0].color), sizeof(Vertex), &triangle[0].uv.x,
-                            sizeof(Vertex), int(triangle.size()), nullptr, 0, 0);
+      DrawTriangles(triangle, kCorners);
     }
     if (target == nullptr) SDL_RenderCopy(_renderer, canvas.get(), nullptr, &corner);
   }
@@ -374,9 +378,7 @@ void Batch::RecycleAtlas() {
   _atlasEmptied = true;
   const int larger = _atlas->Side() * 2;
   if (_recycledSinceWhole && larger <= LargestAtlasSide(_renderer)) {
-    _atlas = Atlas(_renderer, larger);
-    _atlas->StartFrame(_frame);
-    _stats.atlasSide = larger;
+    NewAtlas(larger);
     _recycledSinceWhole = false;
   } else {
     _atlas->Clear();

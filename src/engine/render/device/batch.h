@@ -4,6 +4,7 @@
 #include <array>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -119,9 +120,13 @@ class Batch {
   /// Whether there were images that the maker has made, and room for them in this frame.
   bool InsertMade();
   void RecycleAtlas();
+  /// Empty, in place of the one there is.
+  void NewAtlas(int side);
   /// Sends the commands that have not been sent yet; with `damage`, drawing only within it, and only the triangles
   /// that reach into it.
   void Submit(const std::optional<PixelArea>& damage = std::nullopt);
+  /// From the atlas.
+  void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
   /// Of the draw call, the triangles that reach into the part, into `_within`.
   void TrianglesWithin(const Command& command, const PixelArea& part);
   static bool IsLike(const Vertex& now, const Vertex& shown);

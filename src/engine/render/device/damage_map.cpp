@@ -15,10 +15,10 @@ constexpr std::size_t kMostToJoin = 64;
 DamageMap::DamageMap(glm::ivec2 size)
     : _size(size), _grid((size + kTileSide - 1) / kTileSide), _tiles(std::size_t(std::max(0, _grid.x * _grid.y))) {}
 
-void DamageMap::Add(glm::vec2 low, glm::vec2 high) {
-  if (_tiles.empty() || !(low.x <= high.x && low.y <= high.y)) return;
-  const glm::ivec2 from = glm::clamp((glm::ivec2(glm::floor(low)) - 1) / kTileSide, glm::ivec2(0), _grid - 1);
-  const glm::ivec2 to = glm::clamp((glm::ivec2(glm::ceil(high)) + 1) / kTileSide, glm::ivec2(0), _grid - 1);
+void DamageMap::Add(const Rect& box) {
+  if (_tiles.empty() || !(box.min.x <= box.max.x && box.min.y <= box.max.y)) return;
+  const glm::ivec2 from = glm::clamp((glm::ivec2(glm::floor(box.min)) - 1) / kTileSide, glm::ivec2(0), _grid - 1);
+  const glm::ivec2 to = glm::clamp((glm::ivec2(glm::ceil(box.max)) + 1) / kTileSide, glm::ivec2(0), _grid - 1);
   for (int y = from.y; y <= to.y; ++y) {
     for (int x = from.x; x <= to.x; ++x) {
       _marked += Tile(x, y) == 0;

@@ -5,6 +5,8 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 using PixelArea = std::array<int, 4>;  ///< x, y, width and height, from the top left.
@@ -20,7 +22,7 @@ class DamageMap {
 
   /// A box in pixels, from the top left; a pixel more is taken all round, for the rounding of the rasteriser and the
   /// filtering of the atlas.
-  void Add(glm::vec2 low, glm::vec2 high);
+  void Add(const Rect& box);
   /// Of the whole, the share of the tiles that changed: the rectangles cover that much at least.
   float MarkedShare() const { return float(_marked) / float(_tiles.size()); }
   /// At most `kMostRectangles` that cover every tile that changed, within the size; each is drawn whole, so they may
