@@ -78,6 +78,15 @@ void Committer::WaitFor(const fs::path& place) {
   _queue->changed.wait(lock, [&] { return std::ranges::none_of(_queue->pending, isFor); });
 }
 
+bool Committer::IsPending(const fs::path& file) {
+  if (!IsOwnProcess()) return false;
+  const fs::path normal = Normal(file);
+  const std::lock_guard lock(_queue->mutex);
+  return std::ranges::any_of(_queue->pending, [&](const Queue::Work& work) {
+    return std::ranges::find(work.places, normal) != work.places.end();
+  });
+}
+
 std::vector<fs::path> Committer::PendingIn(const fs::path& folder) {
   if (!IsOwnProcess()) return {};
   const fs::path normal = Normal(folder);

@@ -34,6 +34,9 @@ class Committer {
   /// Until no work is left for the file, or for any file directly in the folder.
   void WaitFor(const std::filesystem::path& place);
 
+  /// Whether work still to be done writes the file.
+  bool IsPending(const std::filesystem::path& file);
+
   /// The files that work still to be done writes, directly in the folder.
   std::vector<std::filesystem::path> PendingIn(const std::filesystem::path& folder);
 

@@ -87,9 +87,8 @@ std::vector<fs::path> OnTheirWay(const fs::path& folder) {
 
 /// Whether the file is on its way to the disk: then its draft holds it whole, until the committer renames it.
 bool IsOnItsWay(const fs::path& file) {
-  const fs::path normal = fs::absolute(file).lexically_normal();
-  const std::vector<fs::path> coming = OnTheirWay(normal.parent_path());
-  return std::ranges::find(coming, normal) != coming.end();
+  Committer* committer = Committer::OfThisRun();
+  return committer && committer->IsPending(file);
 }
 
 constexpr std::string_view kDraftExtension = ".tmp";
